@@ -1,0 +1,28 @@
+#include "engine/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace qf {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+Engine& Component::engine() const { return gameObject_->engine(); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_) return;
+    if (on) {
+        if (!awoken_) engine().runAwake(this);
+        engine().runEnable(this);
+    } else {
+        engine().runDisable(this);
+    }
+}
+
+} // namespace qf
