@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace qf {
 
+// Every text here is what installed games already store or compare: never respell one.
 struct GameConstants {
     // ---- Item keys: identifiers carried by kitchen items and dish lists.
     // Restaurant 1
@@ -441,6 +443,411 @@ struct GameConstants {
     static constexpr std::string_view table7CakePlateClickToturial = "table7Cake_PlateClickTolturialPlayed";
     // The upgrade screen's tutorial (subsystem 5)
     static constexpr std::string_view upgradeClickedToturial = "isUpgradeClickedTutorialPlayed";
+
+    // ---- Price and station-time keys; GameEconomy pairs each with a built-in default.
+    // priceOfTable4Cake/priceOfTable4Pestries and the two egg-stove timers share a text.
+    // Restaurant 1 prices
+    static constexpr std::string_view priceOfTable1Steak = "priceOfTable1Steak_";
+    static constexpr std::string_view priceOfTable1Tikka = "priceOfTable1Tikka_";
+    static constexpr std::string_view priceOfTable1_Salad_Tomato = "priceOfTable1_Salad_Tomato_";
+    static constexpr std::string_view priceOfTable1CuttleFishBread = "priceOfTable1_CUTTLE_FISH_BREAD_";
+    static constexpr std::string_view priceOfTable1_Salad_Lettuce = "priceOfTable1_Salad_Lettuce_";
+    static constexpr std::string_view priceOfTable1OctopusFries = "priceOfTable1_Octopus_Fries_";
+    static constexpr std::string_view priceOfTable1_Sauce_Red = "priceOfTable1_Sauce_Red_";
+    static constexpr std::string_view priceOfTable1_Sauce_Brown = "priceOfTable1_Sauce_Brown_";
+    static constexpr std::string_view priceOfTable1Juice = "priceOfTable1Juice_";
+    static constexpr std::string_view priceOfTable1Cake = "priceOfTable1Cake_";
+    // Restaurant 2 prices
+    static constexpr std::string_view priceOfTable2Juice = "priceOfTable2Juice_";
+    static constexpr std::string_view priceOfTable2_VegiCup = "priceOfTable2_VegiCup_";
+    static constexpr std::string_view priceOfTable2_Jalebi = "priceOfTable2_Jalebi_";
+    static constexpr std::string_view priceOfTable2_Lobster = "priceOfTable2_Lobster_";
+    static constexpr std::string_view priceOfTable2_Egg = "priceOfTable2_Egg_";
+    static constexpr std::string_view priceOfTable2_Octopus = "priceOfTable2_Octopus_";
+    static constexpr std::string_view priceOfTable2_Salad_Cucumber = "priceOfTable2_Salad_Cucumber_";
+    static constexpr std::string_view priceOfTable2_Salad_Onion = "priceOfTable2_Salad_Onion_";
+    static constexpr std::string_view priceOfTable2_Sauce_White = "priceOfTable2_Sauce_White_";
+    static constexpr std::string_view priceOfTable2_Pasta = "priceOfTable2_Pasta_";
+    static constexpr std::string_view priceOfTable2Gram = "priceOfTable2Gram_";
+    // Restaurant 3 prices
+    static constexpr std::string_view priceOfTable3_Chicken = "priceOfTable3_Chicken_";
+    static constexpr std::string_view priceOfTable3_Pie = "priceOfTable3_Pie_";
+    static constexpr std::string_view priceOfTable3_Corn = "priceOfTable3_Corn_";
+    static constexpr std::string_view priceOfTable3_Cream = "priceOfTable3_Cream_";
+    static constexpr std::string_view priceOfTable3_PieMango = "priceOfTable3_PieMango_";
+    static constexpr std::string_view priceOfTable3_PieStrawberry = "priceOfTable3_PieStrawberry_";
+    static constexpr std::string_view priceOfTable3_Tomato = "priceOfTable3_Tomato_";
+    static constexpr std::string_view priceOfTable3Juice = "priceOfTable3Juice_";
+    static constexpr std::string_view priceOfTable3IceCream = "priceOfTable3IceCream_";
+    static constexpr std::string_view priceOfTable3_Red_Sauce = "priceOfTable3_Red_Sauce_";
+    static constexpr std::string_view priceOfTable3GreenSauce = "priceOfTable3GreenSauce_";
+    static constexpr std::string_view priceOfTable3Pista = "priceOfTable3Pista_";
+    static constexpr std::string_view priceOfTable3Mango = "priceOfTable3Mango_";
+    static constexpr std::string_view priceOfTable3Strawberry = "priceOfTable3Strawberry_";
+    static constexpr std::string_view priceOfTable3_Empanada = "priceOfTable3_Empanada_";
+    static constexpr std::string_view priceOfTable3_Soup = "priceOfTable3_Soup_";
+    // Restaurant 4 prices
+    static constexpr std::string_view priceOfTable4Cofee = "priceOfTable4Cofee_";
+    static constexpr std::string_view priceOfTable4Cake = "priceOfTable4Cake_";
+    static constexpr std::string_view priceOfTable4Pestries = "priceOfTable4Cake_";
+    static constexpr std::string_view priceOfTable4_Donut = "priceOfTable4Donut_";
+    static constexpr std::string_view priceOfTable4_Coconut = "priceOfTable4Coconut_";
+    static constexpr std::string_view priceOfTable4_Sparkle = "priceOfTable4Sparkle_";
+    static constexpr std::string_view priceOfTable4_RedSparkle = "priceOfTable4RedSparkle_";
+    static constexpr std::string_view priceOfTable4_CakeChoclateFlavour = "priceOfTable4CakeChoclate_";
+    static constexpr std::string_view priceOfTable4_CakeMangoFlavour = "priceOfTable4CakeMangoFlavour_";
+    static constexpr std::string_view priceOfTable4_CakeStrabery = "priceOfTable4CakeStrabery_";
+    static constexpr std::string_view priceOfTable4_Cookies = "priceOfTable4Cookies_";
+    static constexpr std::string_view priceOfTable4_DonutStraberyFlavour = "priceOfTable4DonutStraberyFlavour_";
+    static constexpr std::string_view priceOfTable4_DonutMangoFlavour = "priceOfTable4DonutMangoFlavour_";
+    static constexpr std::string_view priceOfTable4_DonutChoclateFlavour = "priceOfTable4DonutChoclate_";
+    static constexpr std::string_view priceOfTable4_CakePineApple = "priceOfTable4CakePineApple_";
+    static constexpr std::string_view priceOfTable4_CakeBarries = "priceOfTable4CakeBarries_";
+    static constexpr std::string_view priceOfTable4CakeCream = "priceOfTable4Cake_Cream";
+    // Restaurant 5 prices
+    static constexpr std::string_view priceOfTable5Noodles = "priceOfTable5Noodles_";
+    static constexpr std::string_view priceOfTable5Takoyaki = "priceOfTableTakoyaki";
+    static constexpr std::string_view priceOfTable5Dango = "priceOfTable5Dango_";
+    static constexpr std::string_view priceOfTable5BlackSeed = "priceOfTable5BalckSeed_";
+    static constexpr std::string_view priceOfTable5MapleSyrup = "priceOfTable5MapleSyrup_";
+    static constexpr std::string_view priceOfTable5Strabery = "priceOfTable5Strabery_";
+    static constexpr std::string_view priceOfTable5Chicken = "priceOfTable5Chicken_";
+    static constexpr std::string_view priceOfTable5Corn = "priceOfTable5Corn_";
+    static constexpr std::string_view priceOfTable5GreenSauce = "priceOfTable5GreenSauce_";
+    static constexpr std::string_view priceOfTable5RedSauce = "priceOfTable5RedSauce_";
+    static constexpr std::string_view priceOfTable5GreenLever = "priceOfTable5GreenLever_";
+    static constexpr std::string_view priceOfTable5Egg = "priceOfTable5Egg_";
+    static constexpr std::string_view priceOfTable5Juice = "priceOfTableJuice";
+    // Restaurant 6 prices
+    static constexpr std::string_view priceOfTable6Rice1 = "priceOfTable6Rice1";
+    static constexpr std::string_view priceOfTable6Crabs = "priceOfTable6Crabs";
+    static constexpr std::string_view priceOfTable6Mussels = "priceOfTable6Mussles";
+    static constexpr std::string_view priceOfTable6Shrimps = "priceOfTable6Shrimps";
+    static constexpr std::string_view priceOfTable6Chilli = "priceOfTable6Chilli";
+    static constexpr std::string_view priceOfTable6Lemon = "priceOfTable6Lemon";
+    static constexpr std::string_view priceOfTable6RiceAdon = "priceOfTable6RiceAdon";
+    static constexpr std::string_view priceOfTable6CuttleFish = "priceOfTable6CookingCuttleFish";
+    static constexpr std::string_view priceOfTable6RedSauce = "priceOfTable6RedSauce";
+    static constexpr std::string_view priceOfTable6WhiteSauce = "priceOfTable6WhiteSauce";
+    static constexpr std::string_view priceOfTable6RedFlavour = "priceOfTable6RedFlavour";
+    static constexpr std::string_view priceOfTable6PurpleFlavour = "priceOfTable6PurpleFlavour";
+    static constexpr std::string_view priceOfTable6Banana = "priceOfTable6Banana";
+    static constexpr std::string_view priceOfTable6Berries = "priceOfTable6Berries";
+    static constexpr std::string_view priceOfTable6Strabery = "priceOfTable6Strabery";
+    static constexpr std::string_view priceOfTable6Coconut = "priceOfTable6Coconut";
+    static constexpr std::string_view priceOfTable6Ice = "priceOfTable6Ice";
+    // Restaurant 7 prices
+    static constexpr std::string_view priceOfTable7Wafers = "priceOfTable7Wafers";
+    static constexpr std::string_view priceOfTable7FlowerChoco = "priceOfTable7FlowerChoco";
+    static constexpr std::string_view priceOfTable7Banana = "priceOfTable7FBanana";
+    static constexpr std::string_view priceOfTable7ChocolateWaffer = "priceOfTable7FChocolateWaffer";
+    static constexpr std::string_view priceOfTable7Cake = "priceOfTable7Cake";
+    static constexpr std::string_view priceOfTable7CakeFruit = "priceOfTable7FruitCake";
+    static constexpr std::string_view priceOfTable7CakeChocolate = "priceOfTable7ChocolateCake";
+    static constexpr std::string_view priceOfTable7CakeIceCream = "priceOfTable7IceCreamCake";
+    static constexpr std::string_view priceOfTable7IceCream1 = "priceOfTable7IceCream1Mango";
+    static constexpr std::string_view priceOfTable7IceCream2 = "priceOfTable7IceCream2Pista";
+    static constexpr std::string_view priceOfTable7IceCream3 = "priceOfTable7IceCream3Strawberry";
+    static constexpr std::string_view priceOfTable7IceCreamBerries = "priceOfTable7IceCreamBerries";
+    static constexpr std::string_view priceOfTable7IceCreamPineApple = "priceOfTable7IceCreamPineApple";
+    static constexpr std::string_view priceOfTable7IceCreamCandies = "priceOfTable7FIceCreamCandies";
+    static constexpr std::string_view priceOfTable7IceCreamStrabery = "priceOfTable7IceCreamStrabery";
+    static constexpr std::string_view priceOfTable7IceCreamChocolate = "priceOfTable7IceCreamChocolate";
+    static constexpr std::string_view priceOfTable7IceCreamWafer = "priceOfTable7FIceCreamWafer";
+    static constexpr std::string_view priceOfTable7MilkGlass = "priceOfTable7MilkGlass";
+    // Restaurant 1 times
+    static constexpr std::string_view timerOfTable1CookingPattyStove = "timerOfTable1CookingPattyStove_";
+    static constexpr std::string_view timerOfTable1BurningPattyStove = "timerOfTable1BurningPattyStove_";
+    static constexpr std::string_view timerOfTable1CookingTikkaStove = "timerOfTable1CookingTikkaStove_";
+    static constexpr std::string_view timerOfTable1BurningTikkaStove = "timerOfTable1BurningTikkaStove_";
+    static constexpr std::string_view timerOfTable1JuicerMachine = "timerOfTable1JuicerMachine_";
+    static constexpr std::string_view timerOfTable1CakeMaker = "timerOfTable1CakeMaker_";
+    // Restaurant 2 times
+    static constexpr std::string_view timerOfTable2CookingEggStove = "timerOfTable2CookingEggStove_";
+    static constexpr std::string_view timerOfTable2BurningEggStove = "timerOfTable2CookingEggStove_";
+    static constexpr std::string_view timerOfTable2CookingLobsterStove = "timerOfTable2CookingLobsterStove_";
+    static constexpr std::string_view timerOfTable2BurningLobsterStove = "timerOfTable2BurningLobsterStove_";
+    static constexpr std::string_view timerOfTable2CookingOctopusStove = "timerOfTable2CookingOctopusStove_";
+    static constexpr std::string_view timerOfTable2BurningOctopusStove = "timerOfTable2BurningOctopusStove_";
+    static constexpr std::string_view timerOfTable2_Vegi_CupMaker = "timerOfTable2_Vegi_CupMaker_";
+    static constexpr std::string_view timerOfTable2_JalebiMaker = "timerOfTable2_JalebiMaker_";
+    static constexpr std::string_view timerOfTable2_GramMaker = "timerOfTable2_GramMaker_";
+    static constexpr std::string_view timerOfTable2_Jug = "timerOfTable2Jug_";
+    // Restaurant 3 times
+    static constexpr std::string_view timerOfTable3_Pie_CupMaker = "timerOfTable3_Pie_CupMaker_";
+    static constexpr std::string_view timerOfTable3EmpanadaFryer = "timerOfTable3EmpanadaFryer_";
+    static constexpr std::string_view timerOfTable3ChickenSteamer = "timerOfTable3ChickenSteamer_";
+    static constexpr std::string_view timerOfTable3_Juicer = "timerOfTable3Juicer_";
+    static constexpr std::string_view timerOfCookingTable3_IceCream = "timerOfCookingTable3IceCream_";
+    static constexpr std::string_view timerOfBurningTable3_IceCream = "timerOfBurningTable3IceCream_";
+    static constexpr std::string_view timerOfTable3CookingSoupStove = "timerOfTable3CookingSoupStove_";
+    static constexpr std::string_view timerOfTable3BurningEmpanadaFryer = "timerOfTable3BurningEmpanadaFryer_";
+    static constexpr std::string_view timerOfTable3BurningSoupStove = "timerOfTable3BurningSoupStove_";
+    // Restaurant 4 times
+    static constexpr std::string_view timerOfTable4_Coffee_Machine = "timerOfTable4Coffee_Machine_";
+    static constexpr std::string_view timerOfTable4_Cookies_Maker = "timerOfTable4Cookies_Maker_";
+    static constexpr std::string_view timerOfTable4_Cooking_Donut = "timerOfTable4Donut_";
+    static constexpr std::string_view timerOfTable4_BurningDonut = "timerOfTable4BurningDonut_";
+    static constexpr std::string_view timerOfTable4_Cooking_Cake = "timerOfTable4Cake_";
+    static constexpr std::string_view timerOfTable4_BurningCake = "timerOfTable4BurningCake_";
+    // Restaurant 5 times
+    static constexpr std::string_view timerOfTable5BurningNoodles = "timerOfTable5BurningNoodles_";
+    static constexpr std::string_view timerOfTable5CookingNoodles = "timerOfTable5CookingNoodles_";
+    static constexpr std::string_view timerOfTable5BurningTakoyaki = "timerOfTable5BurningTakoyaki_";
+    static constexpr std::string_view timerOfTable5CookingTakoyaki = "timerOfTable5CookingTakoyaki_";
+    static constexpr std::string_view timerOfTable5BurningDango = "timerOfTable5BurningDago_";
+    static constexpr std::string_view timerOfTable5CookingDango = "timerOfTable5CookingDago_";
+    static constexpr std::string_view timerOfTable5Juicer = "timerOfTable5Juicer";
+    static constexpr std::string_view timerOfTable5EggBoiler = "timerOfTable5Boiler";
+    static constexpr std::string_view timerOfTable5ChickenOven = "timerOfTable5ChickenOven";
+    // Restaurant 6 times
+    static constexpr std::string_view timerOfTable6BurningRice1 = "timerOfTable6BurningRice1";
+    static constexpr std::string_view timerOfTable6CookingRice1 = "timerOfTable6CookingRice1";
+    static constexpr std::string_view timerOfTable6BurningCuttleFish = "timerOfTable6BurningCuttleFish";
+    static constexpr std::string_view timerOfTable6CookingCuttleFish = "timerOfTable6CookingCuttleFish";
+    static constexpr std::string_view timerOfTable6_Rice_Maker = "timerOfTable6Rice_Maker_";
+    static constexpr std::string_view timerOfTable6_Coconut_Maker = "timerOfTable6Coconut_Maker_";
+    static constexpr std::string_view timerOfTable6_Ice_Maker = "timerOfTable6Ice_Maker_";
+    static constexpr std::string_view timerOfTable6_Lemon_Maker = "timerOfTable6Lemon_Maker_";
+    // Restaurant 7 times
+    static constexpr std::string_view timerOfTable7CookingWafer = "timerOfTable7CookingWafer";
+    static constexpr std::string_view timerOfTable7BurningWafer = "timerOfTable7BurningWafer";
+    static constexpr std::string_view timerOfTable7CakeMaker = "timerOfTable7CakeMaker";
+    static constexpr std::string_view timerOfTable7MilkJug = "timerOfTable7MilkJug";
+    static constexpr std::string_view timerOfTable7IceCreamMaker = "timerOfTable7IceCreamMaker";
+
+    // ---- General keys.
+    // Sound and music switches (1 on, 0 off; read with default 1).
+    static constexpr std::string_view soundStatus = "SoundStatus";
+    static constexpr std::string_view musicStatus = "MusicStatus";
+    // Balances, stocks and energy clock values.
+    static constexpr std::string_view numberOfExtraVailableCustomers = "NumberOfExtraVailableCustomers";
+    static constexpr std::string_view numberOfExtraVailableTime = "NumberOfExtraVailableTimeInSeconds";
+    static constexpr std::string_view numberOfSecondChance = "NumberOfSecondChanceAvailable";
+    static constexpr std::string_view numberOfInstantCookBoosts = "TotalNumberOFInstantBoosts";
+    static constexpr std::string_view numberOfCustomerBoosts = "TotalNumberOFCustomersBoosts";
+    static constexpr std::string_view numberOfDoubleCoinsBoosts = "TotalNumberOFDoubleCoinsBoosts";
+    static constexpr std::string_view numberOfAutoServeCustomerBoosts = "TotalNumberOFAutoServeCustomerBoosts";
+    static constexpr std::string_view numberOfNoBurnBoosts = "TotalNumberOFNoBurnBoosts";
+    static constexpr std::string_view totalCoins = "TotalCoins";
+    static constexpr std::string_view totalGems = "TotalGemsOfTheGame";
+    static constexpr std::string_view totalEnergy = "TotalEnergyOfTheGame";
+    static constexpr std::string_view totalCupCakes = "TotalCupCakesOfTheGame";
+    static constexpr std::string_view deliveryOfCupCakes = "deliveryOfCupCakesOfTheGame";
+    static constexpr std::string_view numberOFDeliveryOfCupCakes = " numberOFDeliveryOfCupCakesOfTheGame";
+    static constexpr std::string_view totalCandies = "TotalCandiesOfTheGame";
+    static constexpr std::string_view minSavedForEnergy = "MinSavedForEnergy";
+    static constexpr std::string_view secSavedForEnergy = "secSavedForEnergy";
+    // Boost selection flags: 1 while chosen for the next job.
+    static constexpr std::string_view noAngryCustomer = "isAutoOnOfCustomer";
+    static constexpr std::string_view noBurnStove = "isAutoOnOfStove";
+    static constexpr std::string_view instantCooking = "isInstantCookingOn";
+    static constexpr std::string_view doubleCoins = "isDoubleCoinsOn";
+    static constexpr std::string_view autoServeCustomers = "autoServeCustomersOn";
+    // Boost first-use flags.
+    static constexpr std::string_view noBurnBoostFirstUse = "noBurnStoveBoostFirstUse";
+    static constexpr std::string_view instantCookBoostFirstUse = "instantCookBoostFirstUse";
+    static constexpr std::string_view noAngryCustomerBoostFirstUse = "noAngryCustomerBoostFirstUse";
+    static constexpr std::string_view autoServeBoostFirstUse = "noAutoServeBoostFirstUse";
+    static constexpr std::string_view doubleCoinsBoostFirstUse = "doubleCoinsBoostFirstUse";
+    // Real-time countdowns; the MiliSeconds keys hold decimal strings.
+    static constexpr std::string_view lifeRestoreStatus = "LifeRestoreStatus";
+    static constexpr std::string_view energyTimeToStore = "SaveSecStatusForEnergy";
+    static constexpr std::string_view energyTimeInMiliSecondsToStore = "energyTimeInMiliSecondsToStore";
+    static constexpr std::string_view energyTimeInMiliSecondsForDifference = "energyTimeInMiliSecondsDorDifference";
+    static constexpr std::string_view isEnergyTimeInMiliSecondsStoreForDifference = "isEnergyTimeInMiliSecondsStoreForDifference";
+    static constexpr std::string_view isCurrentTimeSavedForEnergy = "isCurrentTimeSaveForEnergy";
+    static constexpr std::string_view differenceMinSavedForEnergy = "differenceMinSavedForEnergy";
+    static constexpr std::string_view energyDownStatus = "EnergyDownStatus";
+    static constexpr std::string_view firstTimeGiveAssets = "firstTimeGiveAssets";
+    static constexpr std::string_view isTimerRunningForEnergy = "isTimerRunningForEnergy";
+    static constexpr std::string_view isTimerRunningForCupCakeMaker = "isTimerRunningForCupCakeMaker";
+    static constexpr std::string_view cupCakeMakerTimeInMiliSecondsToStore = "cupCakeMakerTimeInMiliSecondsToStore";
+    static constexpr std::string_view cupCakeMakerTimeToStore = "cupCakeMakerTimeToStore";
+    static constexpr std::string_view isTimerRunningForSpinWheel = "isTimerRunningForSpinWheel";
+    static constexpr std::string_view spinWheelTimeInMiliSecondsToStore = "spinWheelTimeInMiliSecondsToStore";
+    static constexpr std::string_view spinWheelTimeToStore = "spinWheelTimeToStore";
+    static constexpr std::string_view is_first_time_daily_reward = "is_first_time_daily_reward";
+    // Progress, map and hand-off keys.
+    static constexpr std::string_view levelNumber = "LevelNumber";
+    static constexpr std::string_view subLevels = "SubLevelsOfResturent";
+    static constexpr std::string_view keyGot = "GotKeyOfLevel";
+    static constexpr std::string_view keyValue = "KeyValueOfResturent";
+    static constexpr std::string_view eventLettersGot = "GotLetterOfEventLevel";
+    static constexpr std::string_view eventLettersValue = "LetterValueOfEvents";
+    static constexpr std::string_view selectedLevelNumber = "selectedLevelNumber";
+    static constexpr std::string_view selectedSubLevelNumber = "selectedSubLevelNumber";
+    static constexpr std::string_view shouldTargetScreenOn = "shouldTargetScreenOn";
+    static constexpr std::string_view coinsAndGemsAnimationPlay = "ReadyCoinsAndGemsAnimationPlay";
+    static constexpr std::string_view giftOpenStatus = "isThisGiftWithNmaeOpen";
+    static constexpr std::string_view eventGiftOpenStatus = "isThisEventGiftWithNmaeOpen";
+    // Scene keys (strings).
+    static constexpr std::string_view activeSceneName = "ActiveSceneNameIs_";
+    static constexpr std::string_view selectedSceneName = "SelectedSceneName";
+    // Kitchen keys; several are bases of composite keys.
+    static constexpr std::string_view unlockItemsStatus = "Unlock_Item_Status";
+    static constexpr std::string_view tutorialLevel1Status = "First_Level_Status";
+    static constexpr std::string_view dialogueCounter = "DialogueCounter";
+    static constexpr std::string_view runtutorialForSideTarget = "RunTutorialForSideTarget_";
+    // Bundle hash base, followed by a bundle name (string).
+    static constexpr std::string_view hashCodeKey = "HashCode";
+    // Event keys.
+    static constexpr std::string_view event1Name = "EVENT_1";
+    static constexpr std::string_view isEventSelected = "IS_EVENT_SELECTED";
+    static constexpr std::string_view eventSelectedYes = "EVENT_IS_SELECTED";
+    static constexpr std::string_view eventSelectedNo = "EVENT_IS_NOT_SELECTED";
+    static constexpr std::string_view selectedEventNumber = "SELECTED_EVENT_NUMBER";
+    static constexpr std::string_view selectedEventName = "SelectedEventName";
+    // Achievement names, also the keys of their counters.
+    static constexpr std::string_view Nonstop_Cooking_Chef = "Nonstop Cooking Chef";
+    static constexpr std::string_view Out_of_Coins = "Out of Coins";
+    static constexpr std::string_view Good_Day = "Good Day!";
+    static constexpr std::string_view Being_Lazy = "Being Lazy";
+    static constexpr std::string_view Customers_Satisfaction = "Customers Satisfaction";
+    static constexpr std::string_view Bonus_Customer = "Bonus Customer";
+    static constexpr std::string_view Food_on_Fire = "Food on Fire";
+    static constexpr std::string_view Rewarded_Chef = "Rewarded Chef";
+    static constexpr std::string_view Hot_Summer_Cold_Winter = "Hot Summer/Cold Winter";
+    static constexpr std::string_view Famous_Restaurant_in_Town = "Famous Restaurant in Town";
+    static constexpr std::string_view Popular_Restaurant = "Popular Restaurant";
+    static constexpr std::string_view Delicious_Crabs = "Delicious Crabs";
+    // Customer animator parameter and its value for the normal look.
+    static constexpr std::string_view customerState = "Customer State";
+    static constexpr int normalAnimCustomer = 2;
+
+    // ---- Texts shown by the kitchen, the target screen and the tutorials.
+    // Second-chance dialog, indexed by side-target number minus 1.
+    static constexpr std::array<std::string_view, 3> secondChanceString = {
+        "You have made customer Arngry!", // 0
+        "You have burned something!", // 1
+        "You have trashed something!", // 2
+    };
+    // Target screen and side-target hint, indexed by side-target number (0: none).
+    static constexpr std::array<std::string_view, 4> sideTargetText = {
+        "", // 0
+        "No Customer should get ANGRY!", // 1
+        "No Item should BURN!", // 2
+        "Don't DISPOSE any item!", // 3
+    };
+    // Not a stored key: the side-target number is appended to make a tutorial step id.
+    static constexpr std::string_view sideTargetTutorial = "UseForSidetutprial";
+    // Step texts addressed by index by the tutorial step machines.
+    static constexpr std::array<std::string_view, 66> tutorialText = {
+        "Tap on Octupus.", // 0
+        "Tap on Cooked Octupus.", // 1
+        "Tap on Plate.", // 2
+        "Tap on Cuttle Fish.", // 3
+        "Tap on Cooked Cuttle Fish.", // 4
+        "Tap on Cake.", // 5
+        "Tap on Juice.", // 6
+        "Tap on Salad.", // 7
+        "Tap on Sauce.", // 8
+        "Tap on Octopus.", // 9
+        "Tap on Cooked Octopus.", // 10
+        "Tap on Lobster.", // 11
+        "Tap on Cooked Lobster.", // 12
+        "Tap on Machine.", // 13
+        "Tap on Salad Cup", // 14
+        "Tap on Cucumber", // 15
+        "Tap on Noodles", // 16
+        "Tap on Lemons", // 17
+        "Tap on Empanada.", // 18
+        "Tap on Fried Empanada", // 19
+        "Tap on Steamer", // 20
+        "Tap on Soop Bowl", // 21
+        "Tap on Chicken", // 22
+        "Tap on Soup", // 23
+        "Tap on Green Sauce", // 24
+        "Tap on Red Sauce", // 25
+        "Tap on Corn", // 26
+        "Tap on Tomatoes", // 27
+        "Tap on Pista", // 28
+        "Tap on Mango", // 29
+        "Tap on Strawberries", // 30
+        "Tap on Cream", // 31
+        "Tap On Chicken", // 32
+        "Tap On Stove", // 33
+        "Tap On Addon", // 34
+        "Tap On Addon", // 35
+        "Tap On Addon", // 36
+        "Tap On Cucumber", // 37
+        "Tap On Capsicum", // 38
+        "Tap On Tomatoes", // 39
+        "Tap On Steak", // 40
+        "Tap On Stove", // 41
+        "Tap On Addon", // 42
+        "Tap On Addon", // 43
+        "Tap On Addon", // 44
+        "Tap On Fries", // 45
+        "Tap On Bread", // 46
+        "Tap On Eggs", // 47
+        "Tap On Pizza", // 48
+        "Tap On Soup", // 49
+        "Tap On Fruitss", // 50
+        "Tap On Dango", // 51
+        "Tap On Dango Fryer", // 52
+        "Tap On Strabery", // 53
+        "Tap On Black Seed", // 54
+        "Tap On Maple Syrup", // 55
+        "Tap On Noodles", // 56
+        "Tap On Noodles Fryer", // 57
+        "Tap On Egg", // 58
+        "Tap On Corn", // 59
+        "Tap On Chicken", // 60
+        "Tap On Takoyaki", // 61
+        "Tap On Takoyaki Fryer", // 62
+        "Tap On Green Laver", // 63
+        "Tap On Red Sauce", // 64
+        "Tap on Green Sauce", // 65
+    };
+    static constexpr std::array<std::string_view, 20> tutorialLevel6Text = {
+        "Tap on Rice", // 0
+        "Tap on Coocked Rice", // 1
+        "Tap on Plate", // 2
+        "Tap on Fish", // 3
+        "Tap on Fried Fish", // 4
+        "Tap on Ice Block", // 5
+        "Tap on Bowl", // 6
+        "Tap on Coconut Cutter", // 7
+        "Tap on Coconut", // 8
+        "Tap on Crabs", // 9
+        "Tab on Mussels", // 10
+        "Tab on Shrimps", // 11
+        "Tab on Fried Rice", // 12
+        "Tab on Lemon", // 13
+        "Tab on Chillies", // 14
+        "Tab on Red Sauce", // 15
+        "Tab on White Sauce", // 16
+        "Tab on Banana", // 17
+        "Tab on Berries", // 18
+        "Tab on Strawberries", // 19
+    };
+    static constexpr std::array<std::string_view, 18> tutorialTextTable7 = {
+        "Tap on Milk Glass", // 0
+        "Tap on Wafer", // 1
+        "Tap On Wafer Oven", // 2
+        "Tap on Wafer Plate", // 3
+        "Tap on Chocolate Flower", // 4
+        "Tap on Banana Slices", // 5
+        "Tap on Chocolate", // 6
+        "Tap On Icecream", // 7
+        "Tap on Candies", // 8
+        "Tap on Berries", // 9
+        "Tap on Strawberries", // 10
+        "Tap on PineApple", // 11
+        "Tap on Cake Machine", // 12
+        "Tap on Cake Plate", // 13
+        "Tap on IceCream Machine", // 14
+        "Tap on IceCream Plate", // 15
+        "Tap on Pista", // 16
+        "Tap on Candies", // 17
+    };
+
+    // First levels of restaurants 1, 2, 3, 4, 6 and 7; their first job runs the tutorial.
+    static constexpr std::array<int, 6> levelNumberForTutorial = {1, 21, 41, 81, 121, 161};
+
+    // In memory only: the free-coins button switches it so the video handler knows the caller.
+    static inline std::string checkForWatchVideo = "CheckForRewardedVideo";
 };
 
 } // namespace qf
