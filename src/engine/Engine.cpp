@@ -6,6 +6,7 @@
 #include "engine/Platform.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Routine.h"
+#include "engine/SceneManager.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/TextResources.h"
 #include "engine/Tween.h"
@@ -27,7 +28,8 @@ Engine::Engine(EngineConfig config)
       sprites_(std::make_unique<SpriteLibrary>()),
       routines_(std::make_unique<RoutineScheduler>()),
       tweens_(std::make_unique<TweenManager>()),
-      input_(std::make_unique<Input>(*this)) {}
+      input_(std::make_unique<Input>(*this)),
+      scenes_(std::make_unique<SceneManager>(*this)) {}
 
 Engine::~Engine() {
     // Every object goes with its hooks, so single instances clear their static fields.
@@ -272,6 +274,7 @@ void Engine::step(double dtSeconds) {
     }
     routines_->update();
     tweens_->update();
+    scenes_->update();
     flushDestroyed();
     input_->endFrame();
     prefs_->commit();

@@ -17,6 +17,7 @@ class Input;
 class Platform;
 class PreferenceStore;
 class RoutineScheduler;
+class SceneManager;
 class SpriteLibrary;
 class TextResources;
 class TweenManager;
@@ -48,6 +49,7 @@ public:
     RoutineScheduler& routines() { return *routines_; }
     TweenManager& tweens() { return *tweens_; }
     Input& input() { return *input_; }
+    SceneManager& scenes() { return *scenes_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     // Replaces a service (tests inject recording or manual ones).
@@ -73,7 +75,8 @@ public:
     void holdAwake();
     void releaseAwake();
 
-    // One frame: input, starts and updates in creation order, routines, tweens, destruction, save.
+    // One frame: input, starts and updates in creation order, routines, tweens, scene loading,
+    // destruction, save.
     void step(double dtSeconds);
     // Destroys every non-persistent root now (scene change).
     void clearScene();
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<SceneManager> scenes_;
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     // Live components in creation order; destroyed ones are nulled and compacted after the frame.
