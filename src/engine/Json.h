@@ -1,0 +1,56 @@
+// Read-only view of a parsed JSON document; every misuse throws JsonError saying where.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qf {
+
+struct JsonError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+// Values are cheap handles into a shared document: indexing copies nothing, and a handle
+// keeps its document alive after the parsed root is gone.
+class Json {
+public:
+    Json() = default; // empty: every read throws
+
+    static Json parse(std::string_view text);
+
+    Json operator[](int index) const;               // array element
+    Json operator[](std::string_view member) const; // object member
+    int count() const;                              // elements of an array or members of an object
+    int asInt() const;                              // a JSON integer within 32 bits
+    std::string asString() const;                   // a JSON string, nothing converted
+
+    bool isNull() const;
+    bool isArray() const;
+    bool isObject() const;
+    bool has(std::string_view member) const; // false for anything but an object
+    // Object member names, in the library's (sorted) order.
+    std::vector<std::string> members() const;
+
+    // The value itself; a null value for an empty handle.
+    const nlohmann::json& raw() const;
+    bool empty() const { return node_ == nullptr; }
+    // Where this value sits in its document, as [0][5]["Time"]; "" for the root.
+    const std::string& path() const { return path_; }
+
+private:
+    Json(std::shared_ptr<const nlohmann::json> doc, const nlohmann::json* node, std::string path);
+    const nlohmann::json& node(const char* operation) const;
+    std::string where() const;
+    [[noreturn]] void fail(const std::string& what) const;
+
+    std::shared_ptr<const nlohmann::json> doc_;
+    const nlohmann::json* node_ = nullptr;
+    std::string path_;
+};
+
+} // namespace qf
