@@ -18,4 +18,12 @@ AudioClipPtr SpriteLibrary::clip(std::string_view name) {
     return c;
 }
 
+void SpriteLibrary::setArtSize(std::string_view art, Vec2 size) { sizes_.insert_or_assign(std::string(art), size); }
+
+std::optional<Vec2> SpriteLibrary::artSize(std::string_view art) const {
+    auto it = sizes_.find(art);
+    if (it == sizes_.end()) return std::nullopt;
+    return it->second;
+}
+
 } // namespace qf
