@@ -93,7 +93,7 @@ std::unique_ptr<SqliteDatabase> openStoreFile(const fs::path& file) {
                          " OR value NOT BETWEEN -2147483648 AND 2147483647)"
                          " + (SELECT count(*) FROM strings WHERE typeof(key) != 'text' OR typeof(value) != 'text')") != 0)
             throw InvalidStore("values of the wrong kind or out of range");
-        // Only now anything is written, so a file that is refused above stays as it was.
+        // Nothing of an existing file is written before this point, so a refused file stays as it was.
         if (db->queryText("PRAGMA journal_mode = WAL") != "wal")
             throw StoreError("Saved game " + quoted(file) + " cannot be switched to WAL mode");
         // A process crash keeps every commit; a power cut may lose the last few but not corrupt.
