@@ -2,6 +2,9 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/Platform.h"
+#include "engine/PreferenceStore.h"
+#include "engine/WallClock.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 
@@ -14,14 +17,11 @@
 namespace qf {
 
 class Input;
-class Platform;
-class PreferenceStore;
 class RoutineScheduler;
 class SceneManager;
 class SpriteLibrary;
 class TextResources;
 class TweenManager;
-class WallClock;
 
 struct EngineConfig {
     uint64_t seed = 1;
