@@ -1,0 +1,164 @@
+#include "app/ArtLibrary.h"
+
+#include "app/FontLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+namespace qf {
+
+namespace {
+
+int clampSize(int v) { return std::clamp(v, 4, 2048); }
+
+SDL_Surface* toArgb(SDL_Surface* s) {
+    if (!s) return nullptr;
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
+
+Rgb hsv(float h, float s, float v) {
+    float c = v * s;
+    float hp = h / 60.0f;
+    float x = c * (1.0f - std::fabs(std::fmod(hp, 2.0f) - 1.0f));
+    float r = 0, g = 0, b = 0;
+    if (hp < 1) r = c, g = x;
+    else if (hp < 2) r = x, g = c;
+    else if (hp < 3) g = c, b = x;
+    else if (hp < 4) g = x, b = c;
+    else if (hp < 5) r = x, b = c;
+    else r = c, b = x;
+    float m = v - c;
+    auto to8 = [&](float f) { return static_cast<uint8_t>(std::lround((f + m) * 255.0f)); };
+    return {to8(r), to8(g), to8(b)};
+}
+
+} // namespace
+
+ArtLibrary::ArtLibrary(std::filesystem::path spritesDir, FontLibrary& fonts, Log log)
+    : dir_(std::move(spritesDir)), fonts_(fonts), log_(std::move(log)) {}
+
+ArtLibrary::~ArtLibrary() {
+    for (auto& [k, s] : surfaces_)
+        if (s) SDL_FreeSurface(s);
+}
+
+std::filesystem::path ArtLibrary::findArt(std::string_view art) const {
+    if (art.empty() || art.front() == '/' || art.find('\\') != std::string_view::npos) return {};
+    std::filesystem::path rel(art);
+    for (auto& part : rel)
+        if (part == "..") return {};
+    std::error_code ec;
+    for (const char* ext : {".svg", ".png"}) {
+        std::filesystem::path p = dir_ / (std::string(art) + ext);
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return {};
+}
+
+Rgb ArtLibrary::placeholderColor(std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    // Hue from the hash; saturation and value kept where white and black text both read.
+    float hue = static_cast<float>(h % 360u);
+    float value = 0.72f + static_cast<float>((h >> 12) % 16u) / 100.0f;
+    return hsv(hue, 0.55f, value);
+}
+
+SDL_Surface* ArtLibrary::art(const std::string& art, int width, int height, std::string& key) {
+    std::filesystem::path file = findArt(art);
+    if (file.empty()) {
+        if (reported_.insert(art).second)
+            log_("sprite '" + art + "' has no art (no " + (dir_ / art).string() + ".svg or .png); drawing a placeholder");
+        return nullptr;
+    }
+    bool svg = file.extension() == ".svg";
+    if (svg) {
+        // Rasterised at the size it is drawn, in steps so a tween does not re-rasterise every frame.
+        width = clampSize((width + 31) / 32 * 32);
+        height = clampSize((height + 31) / 32 * 32);
+        key = "svg:" + art + ":" + std::to_string(width) + "x" + std::to_string(height);
+    } else {
+        key = "png:" + art;
+    }
+    if (auto it = surfaces_.find(key); it != surfaces_.end()) return it->second;
+    SDL_Surface* s = nullptr;
+    if (svg) {
+        if (SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb")) {
+            s = IMG_LoadSizedSVG_RW(rw, width, height);
+            SDL_RWclose(rw);
+        }
+    } else {
+        s = IMG_Load(file.string().c_str());
+    }
+    s = toArgb(s);
+    if (!s && reported_.insert(art).second)
+        log_("sprite '" + art + "': cannot read " + file.string() + " (" + IMG_GetError() + "); drawing a placeholder");
+    surfaces_[key] = s;
+    return s;
+}
+
+SDL_Surface* ArtLibrary::placeholder(const std::string& art, int width, int height, std::string& key) {
+    width = clampSize(width);
+    height = clampSize(height);
+    key = "placeholder:" + art + ":" + std::to_string(width) + "x" + std::to_string(height);
+    if (auto it = surfaces_.find(key); it != surfaces_.end()) return it->second;
+
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return surfaces_[key] = nullptr;
+    Rgb fill = placeholderColor(art);
+    Rgb edge{static_cast<uint8_t>(fill.r * 0.6f), static_cast<uint8_t>(fill.g * 0.6f), static_cast<uint8_t>(fill.b * 0.6f)};
+    float radius = std::max(2.0f, std::min(width, height) * 0.18f);
+    float border = std::clamp(std::min(width, height) * 0.04f, 1.0f, 4.0f);
+    SDL_LockSurface(s);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < width; ++x) {
+            // Signed distance to the rounded rectangle's edge (negative inside).
+            float px = x + 0.5f, py = y + 0.5f;
+            float qx = std::max(std::fabs(px - width * 0.5f) - (width * 0.5f - radius), 0.0f);
+            float qy = std::max(std::fabs(py - height * 0.5f) - (height * 0.5f - radius), 0.0f);
+            float inner = std::min(std::max(std::fabs(px - width * 0.5f) - (width * 0.5f - radius),
+                                            std::fabs(py - height * 0.5f) - (height * 0.5f - radius)),
+                                   0.0f);
+            float d = std::sqrt(qx * qx + qy * qy) + inner - radius;
+            float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+            Rgb c = d > -border ? edge : fill;
+            auto a = static_cast<uint32_t>(std::lround(cover * 255.0f));
+            row[x] = (a << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+        }
+    }
+    SDL_UnlockSurface(s);
+
+    // The name, as large as fits.
+    float lum = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
+    uint8_t ink = lum > 150.0f ? 20 : 255;
+    int margin = static_cast<int>(border + radius * 0.4f) + 2;
+    int px = std::clamp(height / 4, 10, 40);
+    for (int tries = 0; tries < 8 && px >= 8; ++tries, px = px * 4 / 5) {
+        SDL_Surface* t = fonts_.render(art, px, std::max(width - 2 * margin, 8), 1);
+        if (!t) break;
+        bool fits = t->w <= width - 2 * margin && t->h <= height - 2 * margin;
+        if (fits || tries == 7 || px * 4 / 5 < 8) {
+            SDL_SetSurfaceColorMod(t, ink, ink, ink);
+            SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_Rect dst{(width - t->w) / 2, (height - t->h) / 2, t->w, t->h};
+            SDL_BlitSurface(t, nullptr, s, &dst);
+            SDL_FreeSurface(t);
+            break;
+        }
+        SDL_FreeSurface(t);
+    }
+    return surfaces_[key] = s;
+}
+
+} // namespace qf

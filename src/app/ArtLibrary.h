@@ -1,0 +1,55 @@
+// Sprite art from data/sprites (SVG or PNG) and the placeholder drawn where art is missing.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+struct SDL_Surface;
+
+namespace qf {
+
+class FontLibrary;
+
+struct Rgb {
+    uint8_t r = 0, g = 0, b = 0;
+    constexpr bool operator==(const Rgb&) const = default;
+};
+
+class ArtLibrary {
+public:
+    using Log = std::function<void(const std::string&)>;
+
+    ArtLibrary(std::filesystem::path spritesDir, FontLibrary& fonts, Log log);
+    ~ArtLibrary();
+    ArtLibrary(const ArtLibrary&) = delete;
+    ArtLibrary& operator=(const ArtLibrary&) = delete;
+
+    // "<dir>/<art>.svg", else ".png"; empty when there is none or the name leaves the folder.
+    std::filesystem::path findArt(std::string_view art) const;
+
+    // A sprite's pixels for drawing at about width x height (SVG is rasterised at that size,
+    // PNG keeps its own). Null when the art is missing; that is logged once per name.
+    // key names the surface for texture caches.
+    SDL_Surface* art(const std::string& art, int width, int height, std::string& key);
+    // A rounded box in the name's colour with the name written in it.
+    SDL_Surface* placeholder(const std::string& art, int width, int height, std::string& key);
+
+    // Stable per name, so a tester learns to recognise a missing sprite by its colour.
+    static Rgb placeholderColor(std::string_view name);
+
+    const std::filesystem::path& dir() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+    FontLibrary& fonts_;
+    Log log_;
+    std::map<std::string, SDL_Surface*> surfaces_; // null entries: known to be missing or broken
+    std::set<std::string> reported_;
+};
+
+} // namespace qf

@@ -1,0 +1,280 @@
+#include "app/SceneRenderer.h"
+
+#include "app/ArtLibrary.h"
+#include "app/FontLibrary.h"
+#include "app/Letterbox.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace qf {
+
+namespace {
+
+SDL_Color toSdl(const Color& c) {
+    auto b = [](float f) { return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+// The object's local space mapped to output pixels: p = origin + ex * x + ey * y.
+struct Frame {
+    Vec2 origin, ex, ey;
+};
+
+} // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, ArtLibrary& art, FontLibrary& fonts)
+    : renderer_(renderer), art_(art), fonts_(fonts) {}
+
+SceneRenderer::~SceneRenderer() {
+    for (auto* m : {&textures_, &transient_})
+        for (auto& [k, c] : *m)
+            if (c.texture) SDL_DestroyTexture(c.texture);
+}
+
+void SceneRenderer::setView(float scale, float offsetX, float offsetY) {
+    if (scale != scale_) {
+        // Art is rasterised for the output size: start over at a new scale.
+        for (auto* m : {&textures_, &transient_}) {
+            for (auto& [k, c] : *m)
+                if (c.texture) SDL_DestroyTexture(c.texture);
+            m->clear();
+        }
+    }
+    scale_ = scale;
+    offsetX_ = offsetX;
+    offsetY_ = offsetY;
+}
+
+void SceneRenderer::draw(const Engine& engine) {
+    ++frame_;
+    stats_ = {};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_FRect canvas{offsetX_, offsetY_, Canvas::width * scale_, Canvas::height * scale_};
+    SDL_SetRenderDrawColor(renderer_, backgroundR, backgroundG, backgroundB, 255);
+    SDL_RenderFillRectF(renderer_, &canvas);
+    SDL_Rect clip{static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y)),
+                  static_cast<int>(std::lround(canvas.w)), static_cast<int>(std::lround(canvas.h))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (auto& root : engine.roots()) drawObject(*root);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (frame_ % 60 == 0) evictStale();
+}
+
+void SceneRenderer::drawObject(const GameObject& o) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    for (auto& c : o.components()) {
+        if (c->isDestroyed() || !c->enabled()) continue;
+        if (auto* img = dynamic_cast<const Image*>(c.get()))
+            drawImage(o, *img);
+        else if (auto* txt = dynamic_cast<const Text*>(c.get()))
+            drawText(o, *txt);
+    }
+    for (auto& ch : o.children()) drawObject(*ch);
+}
+
+namespace {
+
+Frame frameOf(const GameObject& o, float scale, float ox, float oy) {
+    const Transform& t = o.transform();
+    auto out = [&](Vec2 local) {
+        Vec2 c = Canvas::toCanvas(t.transformPoint(local));
+        return Vec2{c.x * scale + ox, c.y * scale + oy};
+    };
+    Vec2 origin = out({0.0f, 0.0f});
+    return {origin, out({1.0f, 0.0f}) - origin, out({0.0f, 1.0f}) - origin};
+}
+
+SDL_Vertex vertex(const Frame& f, float x, float y, float u, float v, SDL_Color c) {
+    Vec2 p = f.origin + f.ex * x + f.ey * y;
+    return SDL_Vertex{{p.x, p.y}, c, {u, v}};
+}
+
+// Output pixels per local unit along each axis.
+Vec2 pixelScale(const Frame& f) { return {f.ex.length(), f.ey.length()}; }
+
+} // namespace
+
+const SceneRenderer::Cached* SceneRenderer::texture(const std::string& key, SDL_Surface* surface, bool transient) {
+    auto& cache = transient ? transient_ : textures_;
+    if (auto it = cache.find(key); it != cache.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    Cached c;
+    if (surface) {
+        c.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        c.width = surface->w;
+        c.height = surface->h;
+        if (c.texture) {
+            SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+        }
+    }
+    c.lastUsed = frame_;
+    auto& slot = cache[key] = c;
+    return slot.texture ? &slot : nullptr;
+}
+
+void SceneRenderer::evictStale() {
+    for (auto it = transient_.begin(); it != transient_.end();) {
+        if (frame_ - it->second.lastUsed > 120) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = transient_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SceneRenderer::drawImage(const GameObject& o, const Image& image) {
+    SDL_Color col = toSdl(image.color);
+    if (col.a == 0) return;
+    bool filled = image.fillMethod != FillMethod::None;
+    float fill = image.fillAmount();
+    if (filled && fill <= 0.0f) return;
+
+    Frame f = frameOf(o, scale_, offsetX_, offsetY_);
+    float hw = o.size.x * 0.5f, hh = o.size.y * 0.5f;
+    Vec2 px = pixelScale(f);
+
+    const Cached* tex = nullptr;
+    if (image.sprite && !image.sprite->art.empty()) {
+        const std::string& art = image.sprite->art;
+        int wantW = static_cast<int>(std::ceil(o.size.x * px.x));
+        int wantH = static_cast<int>(std::ceil(o.size.y * px.y));
+        std::string key;
+        if (SDL_Surface* s = art_.art(art, wantW, wantH, key)) {
+            tex = texture(key, s, false);
+        } else {
+            // Placeholders are made at the object's own size so the name stays legible.
+            SDL_Surface* p = art_.placeholder(art, static_cast<int>(std::lround(o.size.x)),
+                                              static_cast<int>(std::lround(o.size.y)), key);
+            tex = texture(key, p, false);
+            ++stats_.placeholders;
+        }
+        if (tex && image.preserveAspect && tex->width > 0 && tex->height > 0 && hw > 0 && hh > 0) {
+            float aspect = static_cast<float>(tex->width) / static_cast<float>(tex->height);
+            if (hw / hh > aspect)
+                hw = hh * aspect;
+            else
+                hh = hw / aspect;
+        }
+    }
+    ++stats_.images;
+
+    vertices_.clear();
+    indices_.clear();
+    auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
+        // Local y runs up, texture v runs down.
+        vertices_.push_back(vertex(f, x0, y1, u0, v0, col));
+        vertices_.push_back(vertex(f, x1, y1, u1, v0, col));
+        vertices_.push_back(vertex(f, x1, y0, u1, v1, col));
+        vertices_.push_back(vertex(f, x0, y0, u0, v1, col));
+        indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
+    };
+
+    if (!filled || fill >= 1.0f) {
+        quad(-hw, -hh, hw, hh, 0, 0, 1, 1);
+    } else if (image.fillMethod == FillMethod::Horizontal) {
+        if (image.fillOrigin == FillOrigin::Right)
+            quad(hw - 2 * hw * fill, -hh, hw, hh, 1 - fill, 0, 1, 1);
+        else
+            quad(-hw, -hh, -hw + 2 * hw * fill, hh, 0, 0, fill, 1);
+    } else if (image.fillMethod == FillMethod::Vertical) {
+        if (image.fillOrigin == FillOrigin::Top)
+            quad(-hw, hh - 2 * hh * fill, hw, hh, 0, 0, 1, fill);
+        else
+            quad(-hw, -hh, hw, -hh + 2 * hh * fill, 0, 1 - fill, 1, 1);
+    } else {
+        // Radial: a fan from the centre over the rectangle's edge, in the unit square's angles.
+        float start = 90.0f;
+        switch (image.fillOrigin) {
+        case FillOrigin::Bottom: start = -90.0f; break;
+        case FillOrigin::Right: start = 0.0f; break;
+        case FillOrigin::Top: start = 90.0f; break;
+        case FillOrigin::Left: start = 180.0f; break;
+        }
+        float sweep = fill * 360.0f;
+        float dir = image.fillClockwise ? -1.0f : 1.0f;
+        std::vector<float> along{0.0f};
+        for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
+            float d = std::fmod((corner - start) * dir + 720.0f, 360.0f);
+            if (d > 0.0f && d < sweep) along.push_back(d);
+        }
+        along.push_back(sweep);
+        std::sort(along.begin(), along.end());
+        auto edge = [&](float d) {
+            float a = (start + dir * d) * std::numbers::pi_v<float> / 180.0f;
+            float x = std::cos(a), y = std::sin(a);
+            float m = std::max(std::fabs(x), std::fabs(y));
+            x /= m;
+            y /= m;
+            vertices_.push_back(vertex(f, x * hw, y * hh, (x + 1) * 0.5f, (1 - y) * 0.5f, col));
+        };
+        vertices_.push_back(vertex(f, 0, 0, 0.5f, 0.5f, col));
+        for (float d : along) edge(d);
+        for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    }
+
+    // Skip what lies wholly off the output.
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (auto& v : vertices_) {
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+    }
+    if (maxX < offsetX_ || maxY < offsetY_ || minX > offsetX_ + Canvas::width * scale_ || minY > offsetY_ + Canvas::height * scale_)
+        return;
+    SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SceneRenderer::drawText(const GameObject& o, const Text& text) {
+    if (text.text.empty()) return;
+    SDL_Color col = toSdl(text.color);
+    if (col.a == 0) return;
+    Frame f = frameOf(o, scale_, offsetX_, offsetY_);
+    Vec2 px = pixelScale(f);
+    if (px.x <= 0.0f || px.y <= 0.0f) return;
+    int fontPx = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * px.y));
+    if (fontPx < 1) return;
+    fontPx = std::min(fontPx, 512);
+    int wrapPx = text.wrap ? std::max(1, static_cast<int>(std::lround(o.size.x * px.x))) : 0;
+    int column = static_cast<int>(text.alignment) % 3;
+    int row = static_cast<int>(text.alignment) / 3;
+
+    std::string key = std::to_string(fontPx) + ':' + std::to_string(wrapPx) + ':' + std::to_string(column) + ':' + text.text;
+    const Cached* tex = nullptr;
+    if (auto it = transient_.find(key); it != transient_.end()) {
+        it->second.lastUsed = frame_;
+        tex = it->second.texture ? &it->second : nullptr;
+    } else {
+        SDL_Surface* s = fonts_.render(text.text, fontPx, wrapPx, column);
+        tex = texture(key, s, true);
+        if (s) SDL_FreeSurface(s);
+    }
+    if (!tex) return;
+    ++stats_.texts;
+
+    float tw = static_cast<float>(tex->width) / px.x, th = static_cast<float>(tex->height) / px.y;
+    float hw = o.size.x * 0.5f, hh = o.size.y * 0.5f;
+    float x0 = column == 0 ? -hw : column == 1 ? -tw * 0.5f : hw - tw;
+    float y1 = row == 0 ? hh : row == 1 ? th * 0.5f : -hh + th;
+    float x1 = x0 + tw, y0 = y1 - th;
+    SDL_Vertex v[4] = {vertex(f, x0, y1, 0, 0, col), vertex(f, x1, y1, 1, 0, col), vertex(f, x1, y0, 1, 1, col),
+                       vertex(f, x0, y0, 0, 1, col)};
+    int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex->texture, v, 4, idx, 6);
+}
+
+} // namespace qf
