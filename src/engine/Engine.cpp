@@ -250,8 +250,16 @@ void Engine::runStarts() {
     auto pending = std::move(pendingStart_);
     pendingStart_.clear();
     std::vector<Component*> later;
+    // A component already queued for destruction (a second single instance) never starts.
+    auto doomed = [&](Component* c) {
+        if (std::find(destroyComponents_.begin(), destroyComponents_.end(), c) != destroyComponents_.end()) return true;
+        for (GameObject* g = c->gameObject_; g; g = g->parent_)
+            if (std::find(destroyObjects_.begin(), destroyObjects_.end(), g) != destroyObjects_.end()) return true;
+        return false;
+    };
     for (Component* c : pending) {
         if (!c || c->destroyed_ || c->started_) continue;
+        if ((!destroyComponents_.empty() || !destroyObjects_.empty()) && doomed(c)) continue;
         if (!c->isActiveAndEnabled() || !c->awoken_) {
             later.push_back(c);
             continue;
