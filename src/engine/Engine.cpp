@@ -13,10 +13,23 @@
 #include "engine/WallClock.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <functional>
 #include <map>
 
 namespace qf {
+
+// A hook that throws is logged with its object and the frame goes on, as a player
+// would rather keep playing than lose the session to one faulty component.
+template <class F>
+void Engine::guarded(Component* c, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        platform_->log(std::string(c->typeName()) + "." + hook + " on \"" +
+                       (c->gameObject_ ? c->gameObject_->path() : std::string()) + "\" failed: " + e.what());
+    }
+}
 
 Engine::Engine(EngineConfig config)
     : dataDir_(config.dataDir),
@@ -201,17 +214,17 @@ void Engine::objectDeactivated(GameObject* o) {
 
 void Engine::runAwake(Component* c) {
     c->awoken_ = true;
-    c->awake();
+    guarded(c, "awake", [&] { c->awake(); });
 }
 
 void Engine::runEnable(Component* c) {
     c->enabledCalled_ = true;
-    c->onEnable();
+    guarded(c, "onEnable", [&] { c->onEnable(); });
 }
 
 void Engine::runDisable(Component* c) {
     c->enabledCalled_ = false;
-    c->onDisable();
+    guarded(c, "onDisable", [&] { c->onDisable(); });
 }
 
 void Engine::forgetComponent(Component* c) {
@@ -265,7 +278,7 @@ void Engine::runStarts() {
             continue;
         }
         c->started_ = true;
-        c->start();
+        guarded(c, "start", [&] { c->start(); });
     }
     pendingStart_.insert(pendingStart_.begin(), later.begin(), later.end());
 }
@@ -278,7 +291,8 @@ void Engine::step(double dtSeconds) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy()) c->update();
+        if (c && c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy())
+            guarded(c, "update", [&] { c->update(); });
     }
     routines_->update();
     tweens_->update();
@@ -298,7 +312,7 @@ void Engine::flushDestroyed() {
             if (c->destroyed_) continue;
             GameObject* g = c->gameObject_;
             if (c->enabledCalled_) runDisable(c);
-            if (c->awoken_) c->onDestroy();
+            if (c->awoken_) guarded(c, "onDestroy", [&] { c->onDestroy(); });
             c->destroyed_ = true;
             routines_->stopOwner(c);
             tweens_->dropTarget(c);
@@ -336,7 +350,7 @@ void Engine::destroyNow(GameObject* o) {
     }
     for (GameObject* g : all) {
         for (auto& c : g->components_)
-            if (c->awoken_ && !c->destroyed_) c->onDestroy();
+            if (c->awoken_ && !c->destroyed_) guarded(c.get(), "onDestroy", [&] { c->onDestroy(); });
     }
     for (GameObject* g : all) {
         g->destroyed_ = true;
@@ -373,14 +387,16 @@ void Engine::clearScene() {
 void Engine::applicationPause(bool paused) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i]; c && c->awoken_ && !c->destroyed_) c->onApplicationPause(paused);
+        if (Component* c = components_[i]; c && c->awoken_ && !c->destroyed_)
+            guarded(c, "onApplicationPause", [&] { c->onApplicationPause(paused); });
     prefs_->commit();
 }
 
 void Engine::applicationQuit() {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i]; c && c->awoken_ && !c->destroyed_) c->onApplicationQuit();
+        if (Component* c = components_[i]; c && c->awoken_ && !c->destroyed_)
+            guarded(c, "onApplicationQuit", [&] { c->onApplicationQuit(); });
     prefs_->commit();
 }
 

@@ -97,6 +97,8 @@ public:
     void forgetComponent(Component* c);
 
 private:
+    template <class F>
+    void guarded(Component* c, const char* hook, F&& f);
     void flushDestroyed();
     void destroyNow(GameObject* o);
     void runStarts();
