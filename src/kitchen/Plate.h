@@ -1,0 +1,58 @@
+// A serving item built on the counter: main item, add-on slots 1 to 4, price sum and dish id.
+#pragma once
+
+#include "kitchen/OrderServingScript.h"
+
+namespace qf {
+
+class Plate : public OrderServingScript {
+    QF_COMPONENT(Plate)
+public:
+    Plate();
+    ~Plate() override;
+
+    // Home place; the plate returns there when emptied.
+    Ref<GameObject> originalPosition;
+    // Where a placed item is put.
+    Ref<GameObject> positionOfItems;
+    // Holds the placed items; pulses at each placement, emptied with the plate.
+    Ref<GameObject> parentOfItems;
+    // The plate's own item key, first in every dish list of its kind.
+    std::string nameOfItem;
+    bool isAdOn1Added = false;
+    bool isAdOn2Added = false;
+    bool isAdOn3Added = false;
+    bool isAdOn4Added = false;
+    bool isMainItemPlaced = false;
+    bool isLocked = false;
+    bool isUpgraded = false;
+    int unlockedNumber = 0;
+
+    void onServingAction() override;
+    void autoServePowerUpisActive() override;
+
+    // Virtual operations added, in slot order. Item arguments are the placed item's object.
+    virtual void upgradeItems();
+    virtual void placeMainItemInPlate(GameObject* item);
+    // The common end of every placement: key, pulse, price, dish id, auto-serve.
+    virtual void scalePlate(GameObject* item);
+    virtual bool canAdOn1Added();
+    virtual bool canAdOn2Added();
+    virtual bool canAdOn3Added();
+    virtual bool canAdOn4Added();
+    virtual void adAdOn1(GameObject* item);
+    virtual void adAdOn4(GameObject* item);
+    virtual void adAdOn2(GameObject* item);
+    virtual void adAdOn3(GameObject* item);
+    virtual void commonThings(GameObject* item);
+    virtual void doFreePlates();
+    virtual void serveAutoITem();
+    // Waits 0.5 s of game time, then serveOrder.
+    virtual Routine servePlateAuto();
+
+    void serveReadyItems();
+
+    void visitFields(FieldVisitor& v) override;
+};
+
+} // namespace qf

@@ -1,0 +1,57 @@
+// The top bar's limit widget: the level clock in time mode, the customers still to come otherwise.
+#pragma once
+
+#include "engine/Assets.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+#include <vector>
+
+namespace qf {
+
+class Image;
+class Text;
+class UiMAnager;
+
+class TimerOrCustomer : public Component {
+    QF_COMPONENT(TimerOrCustomer)
+public:
+    TimerOrCustomer();
+    ~TimerOrCustomer() override;
+
+    // Told when the clock reaches zero.
+    Ref<UiMAnager> uiManager;
+    Ref<Text> textOfTask;
+    Ref<Image> customerOfTimer;
+    // [0] clock icon, [1] customers icon.
+    std::vector<SpritePtr> customerOrTimerSprite;
+    RoutineHandle timeCoroutine;
+    bool isTimeRunning = false;
+    // 0 time mode, 1 customer mode.
+    int iconNumberActive = 0;
+    // Seconds left, or customers still to come.
+    int totalToDecrease = 0;
+    // Seconds one extra-time purchase adds; the warning dialog promises 40.
+    int timeToAdd = 40;
+
+    void setTargetIconAndText(int iconNumber, int totalTarget);
+    void runClock();
+    void stopTime();
+    void resumeClockTime();
+    void addSecondsTime();
+    void subtractCustomer();
+    void decreaseCustomer();
+    // The clock routine is live (a frozen time scale still counts as counting).
+    bool isCounting() const;
+
+    // The clock: one step a second of game time until it runs out.
+    Routine startTime();
+
+    void visitFields(FieldVisitor& v) override;
+
+private:
+    void showTotal();
+};
+
+} // namespace qf
