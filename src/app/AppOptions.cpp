@@ -96,6 +96,7 @@ AppOptionsResult parseAppOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.scene = v;
+            o.sceneGiven = true;
         } else if (arg == "--seed") {
             if (!takeValue(v)) return r;
             if (!parseNumber(v, o.seed)) {

@@ -19,6 +19,7 @@ struct AppOptions {
     uint64_t seed = 0;
     bool seedGiven = false;
     std::string scene = "Main Menu";
+    bool sceneGiven = false;
     // Stop after this many frames instead of running until quit.
     std::optional<long long> frames;
     // One-shot commands that print and exit instead of running the game.

@@ -1,12 +1,17 @@
 #include "app/ArtLibrary.h"
 
 #include "app/FontLibrary.h"
+#include "engine/SpriteLibrary.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <system_error>
 
 namespace qf {
@@ -41,6 +46,77 @@ Rgb hsv(float h, float s, float v) {
 
 } // namespace
 
+bool ArtLibrary::artFileSize(const std::filesystem::path& file, float& width, float& height) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    if (file.extension() == ".png") {
+        unsigned char h[24] = {};
+        if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+        if (h[1] != 'P' || h[2] != 'N' || h[3] != 'G' || h[12] != 'I' || h[13] != 'H') return false;
+        auto be = [&](int i) { return (uint32_t(h[i]) << 24) | (uint32_t(h[i + 1]) << 16) | (uint32_t(h[i + 2]) << 8) | h[i + 3]; };
+        width = static_cast<float>(be(16));
+        height = static_cast<float>(be(20));
+        return width > 0 && height > 0;
+    }
+    // The opening <svg ...> tag: width and height when given in plain numbers or px, else the viewBox.
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    size_t open = head.find("<svg");
+    if (open == std::string::npos) return false;
+    size_t close = head.find('>', open);
+    std::string tag = head.substr(open, close == std::string::npos ? std::string::npos : close - open);
+    auto attr = [&](const char* name, std::string& out) {
+        std::regex re(std::string("[\\s]") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
+        std::smatch m;
+        if (!std::regex_search(tag, m, re)) return false;
+        out = m[1];
+        return true;
+    };
+    auto number = [](const std::string& s, float& out) {
+        char* end = nullptr;
+        out = std::strtof(s.c_str(), &end);
+        std::string unit = end ? std::string(end) : std::string();
+        return end != s.c_str() && (unit.empty() || unit == "px") && out > 0;
+    };
+    std::string w, h, vb;
+    if (attr("width", w) && attr("height", h) && number(w, width) && number(h, height)) return true;
+    if (attr("viewBox", vb)) {
+        float v[4] = {};
+        char* p = vb.data();
+        for (float& f : v) {
+            while (*p == ',' || *p == ' ') ++p;
+            char* end = nullptr;
+            f = std::strtof(p, &end);
+            if (end == p) return false;
+            p = end;
+        }
+        width = v[2];
+        height = v[3];
+        return width > 0 && height > 0;
+    }
+    return false;
+}
+
+int ArtLibrary::registerArtSizes(const std::filesystem::path& dir, SpriteLibrary& sprites) {
+    std::error_code ec;
+    int n = 0;
+    if (!std::filesystem::is_directory(dir, ec)) return 0;
+    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const auto& p = it->path();
+        if (!it->is_regular_file(ec) || (p.extension() != ".png" && p.extension() != ".svg")) continue;
+        std::string art = p.stem().string();
+        // The PNG wins where both exist, as it does when drawing.
+        if (p.extension() == ".svg" && std::filesystem::exists(p.parent_path() / (art + ".png"), ec)) continue;
+        float w = 0, h = 0;
+        if (artFileSize(p, w, h)) {
+            sprites.setArtSize(art, {w, h});
+            ++n;
+        }
+    }
+    return n;
+}
+
 ArtLibrary::ArtLibrary(std::filesystem::path spritesDir, FontLibrary& fonts, Log log)
     : dir_(std::move(spritesDir)), fonts_(fonts), log_(std::move(log)) {}
 
@@ -54,8 +130,9 @@ std::filesystem::path ArtLibrary::findArt(std::string_view art) const {
     std::filesystem::path rel(art);
     for (auto& part : rel)
         if (part == "..") return {};
+    if (resolver_) return resolver_(art);
     std::error_code ec;
-    for (const char* ext : {".svg", ".png"}) {
+    for (const char* ext : {".png", ".svg"}) {
         std::filesystem::path p = dir_ / (std::string(art) + ext);
         if (std::filesystem::is_regular_file(p, ec)) return p;
     }
@@ -143,20 +220,24 @@ SDL_Surface* ArtLibrary::placeholder(const std::string& art, int width, int heig
     float lum = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
     uint8_t ink = lum > 150.0f ? 20 : 255;
     int margin = static_cast<int>(border + radius * 0.4f) + 2;
-    int px = std::clamp(height / 4, 10, 40);
-    for (int tries = 0; tries < 8 && px >= 8; ++tries, px = px * 4 / 5) {
-        SDL_Surface* t = fonts_.render(art, px, std::max(width - 2 * margin, 8), 1);
+    // One line, shrunk until it fits; a name too long even then wraps.
+    int room = std::max(width - 2 * margin, 8);
+    SDL_Surface* label = nullptr;
+    for (int px = std::clamp(height / 4, 10, 40); px >= 12 && !label; px = px * 5 / 6) {
+        SDL_Surface* t = fonts_.render(art, px, 0, 1);
         if (!t) break;
-        bool fits = t->w <= width - 2 * margin && t->h <= height - 2 * margin;
-        if (fits || tries == 7 || px * 4 / 5 < 8) {
-            SDL_SetSurfaceColorMod(t, ink, ink, ink);
-            SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_Rect dst{(width - t->w) / 2, (height - t->h) / 2, t->w, t->h};
-            SDL_BlitSurface(t, nullptr, s, &dst);
+        if (t->w <= room && t->h <= height - 2 * margin)
+            label = t;
+        else
             SDL_FreeSurface(t);
-            break;
-        }
-        SDL_FreeSurface(t);
+    }
+    if (!label) label = fonts_.render(art, 12, room, 1);
+    if (label) {
+        SDL_SetSurfaceColorMod(label, ink, ink, ink);
+        SDL_SetSurfaceBlendMode(label, SDL_BLENDMODE_BLEND);
+        SDL_Rect dst{(width - label->w) / 2, (height - label->h) / 2, label->w, label->h};
+        SDL_BlitSurface(label, nullptr, s, &dst);
+        SDL_FreeSurface(label);
     }
     return surfaces_[key] = s;
 }

@@ -1,4 +1,4 @@
-// Sprite art from data/sprites (SVG or PNG) and the placeholder drawn where art is missing.
+// Sprite art from data/sprites (PNG or SVG) and the placeholder drawn where art is missing.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@ struct SDL_Surface;
 namespace qf {
 
 class FontLibrary;
+class SpriteLibrary;
 
 struct Rgb {
     uint8_t r = 0, g = 0, b = 0;
@@ -24,12 +25,18 @@ class ArtLibrary {
 public:
     using Log = std::function<void(const std::string&)>;
 
+    // Finds the file of an art name (bundles first); empty when there is none.
+    using Resolver = std::function<std::filesystem::path(std::string_view art)>;
+
     ArtLibrary(std::filesystem::path spritesDir, FontLibrary& fonts, Log log);
+    // Art comes through the resolver (the scene manager's bundles, then the game's sprites).
+    void setResolver(Resolver r) { resolver_ = std::move(r); }
     ~ArtLibrary();
     ArtLibrary(const ArtLibrary&) = delete;
     ArtLibrary& operator=(const ArtLibrary&) = delete;
 
-    // "<dir>/<art>.svg", else ".png"; empty when there is none or the name leaves the folder.
+    // The resolver's answer, or "<dir>/<art>.png", else ".svg"; empty when there is none
+    // or the name leaves the folder.
     std::filesystem::path findArt(std::string_view art) const;
 
     // A sprite's pixels for drawing at about width x height (SVG is rasterised at that size,
@@ -38,6 +45,12 @@ public:
     SDL_Surface* art(const std::string& art, int width, int height, std::string& key);
     // A rounded box in the name's colour with the name written in it.
     SDL_Surface* placeholder(const std::string& art, int width, int height, std::string& key);
+
+    // The pixel size an art file declares (PNG header, SVG width/height or viewBox).
+    static bool artFileSize(const std::filesystem::path& file, float& width, float& height);
+    // Tells the sprite library the size of every art under dir, so native sizes work
+    // without drawing anything (headless runs too).
+    static int registerArtSizes(const std::filesystem::path& dir, SpriteLibrary& sprites);
 
     // Stable per name, so a tester learns to recognise a missing sprite by its colour.
     static Rgb placeholderColor(std::string_view name);
@@ -48,6 +61,7 @@ private:
     std::filesystem::path dir_;
     FontLibrary& fonts_;
     Log log_;
+    Resolver resolver_;
     std::map<std::string, SDL_Surface*> surfaces_; // null entries: known to be missing or broken
     std::set<std::string> reported_;
 };

@@ -18,7 +18,7 @@ namespace qf {
 
 DesktopPlatform::DesktopPlatform(Options options, SoundOutput* sound) : options_(std::move(options)), sound_(sound) {
     if (!options_.logFile.empty()) {
-        logFile_.open(options_.logFile, std::ios::app);
+        logFile_.open(options_.logFile, options_.truncateLog ? std::ios::trunc : std::ios::app);
         if (!logFile_) std::cerr << "quillfern: cannot write the log file " << options_.logFile << "\n";
     }
 }
@@ -27,6 +27,7 @@ DesktopPlatform::~DesktopPlatform() { reapChildren(); }
 
 void DesktopPlatform::log(const std::string& line) {
     ++logCount_;
+    if (options_.capture) capturedLogs_.push_back(line);
     if (options_.logToStderr) std::cerr << line << '\n' << std::flush;
     if (logFile_) logFile_ << line << '\n' << std::flush;
 }
@@ -45,6 +46,7 @@ bool DesktopPlatform::isOpenableLink(const std::string& url) {
 
 void DesktopPlatform::openURL(const std::string& url) {
     links_.push_back(url);
+    if (options_.capture) capturedLinks_.push_back(url);
     if (!isOpenableLink(url)) {
         log("link not opened (only http, https and mailto links are): " + url);
         return;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace qf {
@@ -19,6 +20,9 @@ public:
         bool openLinks = true;
         std::string logFile; // empty: stderr only
         bool logToStderr = true;
+        bool truncateLog = false;
+        // Keep log lines and links for takeLogs()/takeLinks() (scripted runs report them).
+        bool capture = false;
     };
 
     DesktopPlatform(Options options, SoundOutput* sound);
@@ -30,11 +34,14 @@ public:
     void playClip(const void* channel, const std::string& clip, float volume, bool loop) override;
     void stopChannel(const void* channel) override;
 
+    void setSound(SoundOutput* sound) { sound_ = sound; }
     bool quitRequested() const { return quitRequested_; }
     void clearQuitRequest() { quitRequested_ = false; }
     // Every link asked for, opened or not.
     const std::vector<std::string>& links() const { return links_; }
     size_t logCount() const { return logCount_; }
+    std::vector<std::string> takeLogs() { return std::exchange(capturedLogs_, {}); }
+    std::vector<std::string> takeLinks() { return std::exchange(capturedLinks_, {}); }
 
     // Only web and mail links reach the browser; anything else could open local files or
     // pass itself off as an option of the opener.
@@ -48,6 +55,8 @@ private:
     std::ofstream logFile_;
     bool quitRequested_ = false;
     std::vector<std::string> links_;
+    std::vector<std::string> capturedLogs_;
+    std::vector<std::string> capturedLinks_;
     std::vector<pid_t> children_;
     size_t logCount_ = 0;
 };

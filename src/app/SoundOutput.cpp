@@ -1,9 +1,13 @@
 #include "app/SoundOutput.h"
 
+#include "engine/SpriteLibrary.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <system_error>
 
 namespace qf {
@@ -18,6 +22,43 @@ SoundOutput::~SoundOutput() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+float SoundOutput::wavSeconds(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char riff[12];
+    if (!in.read(riff, 12) || std::string(riff, 4) != "RIFF" || std::string(riff + 8, 4) != "WAVE") return 0.0f;
+    uint32_t byteRate = 0;
+    for (int guard = 0; guard < 64; ++guard) {
+        unsigned char h[8];
+        if (!in.read(reinterpret_cast<char*>(h), 8)) return 0.0f;
+        uint32_t size = uint32_t(h[4]) | (uint32_t(h[5]) << 8) | (uint32_t(h[6]) << 16) | (uint32_t(h[7]) << 24);
+        std::string id(reinterpret_cast<char*>(h), 4);
+        if (id == "fmt ") {
+            unsigned char f[16];
+            if (size < 16 || !in.read(reinterpret_cast<char*>(f), 16)) return 0.0f;
+            byteRate = uint32_t(f[8]) | (uint32_t(f[9]) << 8) | (uint32_t(f[10]) << 16) | (uint32_t(f[11]) << 24);
+            in.seekg(size - 16 + (size & 1), std::ios::cur);
+        } else if (id == "data") {
+            return byteRate ? static_cast<float>(static_cast<double>(size) / byteRate) : 0.0f;
+        } else {
+            in.seekg(size + (size & 1), std::ios::cur);
+        }
+    }
+    return 0.0f;
+}
+
+int SoundOutput::registerClipLengths(const std::filesystem::path& dir, SpriteLibrary& library) {
+    std::error_code ec;
+    int n = 0;
+    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (it->path().extension() != ".wav") continue;
+        if (float s = wavSeconds(it->path()); s > 0.0f) {
+            library.clip(it->path().stem().string())->length = s;
+            ++n;
+        }
+    }
+    return n;
 }
 
 bool SoundOutput::openDevice() {

@@ -12,6 +12,8 @@ struct Mix_Chunk;
 
 namespace qf {
 
+class SpriteLibrary;
+
 class SoundOutput {
 public:
     using Log = std::function<void(const std::string&)>;
@@ -30,6 +32,12 @@ public:
     void play(const void* source, const std::string& clip, float volume, bool loop);
     void stop(const void* source);
     void pauseAll(bool paused);
+
+    // Seconds of a WAV file from its header; 0 when it cannot tell.
+    static float wavSeconds(const std::filesystem::path& file);
+    // Gives every clip under dir its length, so sources know when a one-shot has ended
+    // with or without a device.
+    static int registerClipLengths(const std::filesystem::path& dir, SpriteLibrary& library);
 
     // "<dir>/<clip>.ogg", .wav, .mp3 or .flac; empty when there is none.
     std::filesystem::path findClip(const std::string& clip) const;

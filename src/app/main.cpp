@@ -1,8 +1,11 @@
 // Entry point of the quillfern executable.
-#include "engine/Engine.h"
+#include "app/Application.h"
 
-int main() {
-    qf::Engine engine;
-    engine.step(1.0 / 60.0);
-    return 0;
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return qf::Application::run(args, std::cout, std::cerr);
 }

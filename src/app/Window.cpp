@@ -1,0 +1,124 @@
+#include "app/Window.h"
+
+#include <SDL.h>
+
+namespace qf {
+
+std::unique_ptr<Window> Window::open(const std::string& title, std::string& error) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    std::unique_ptr<Window> w(new Window());
+    // A phone in landscape at a size that fits most desktops.
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) {
+        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(w->window_, 320, 180);
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) {
+        error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(w->renderer_, &info) == 0) w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    w->updateLetterbox();
+    return w;
+}
+
+Window::~Window() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::updateLetterbox() {
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    letterbox_.resize(ow, oh, ww, wh);
+}
+
+void Window::pump(const Handlers& h, bool acceptInput) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e, h, acceptInput);
+}
+
+void Window::waitEvent(int ms) {
+    SDL_WaitEventTimeout(nullptr, ms); // leaves the event queued for pump()
+}
+
+void Window::handle(const SDL_Event& e, const Handlers& h, bool acceptInput) {
+    switch (e.type) {
+    case SDL_QUIT:
+        if (h.quit) h.quit();
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            updateLetterbox();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            if (!minimized_) {
+                minimized_ = true;
+                if (h.pause) h.pause(true);
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (minimized_) {
+                minimized_ = false;
+                updateLetterbox();
+                if (h.pause) h.pause(false);
+            }
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        if (!minimized_) {
+            minimized_ = true;
+            if (h.pause) h.pause(true);
+        }
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        if (minimized_) {
+            minimized_ = false;
+            if (h.pause) h.pause(false);
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        // A touch also arrives as a finger event; taking only that one keeps it a single tap.
+        if (!acceptInput || e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        if (Vec2 p; letterbox_.windowToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y), p) && h.tap)
+            h.tap(p);
+        break;
+    case SDL_FINGERDOWN:
+        if (!acceptInput) break;
+        if (Vec2 p; letterbox_.normalizedToLogical(e.tfinger.x, e.tfinger.y, p) && h.tap) h.tap(p);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (!acceptInput || e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+            if (h.back) h.back(e.type == SDL_KEYDOWN);
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::present() { SDL_RenderPresent(renderer_); }
+
+} // namespace qf
