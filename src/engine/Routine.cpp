@@ -176,7 +176,12 @@ bool RoutineScheduler::waitOver(size_t i) {
 }
 
 void RoutineScheduler::update() {
-    if (updating_ || !time_) return;
+    if (updating_) return;
+    if (time_ && !entries_.empty()) resumeDue();
+    delayed_.update();
+}
+
+void RoutineScheduler::resumeDue() {
     struct Pass {
         RoutineScheduler& s;
         explicit Pass(RoutineScheduler& r) : s(r) { s.updating_ = true; }
@@ -184,26 +189,22 @@ void RoutineScheduler::update() {
             s.updating_ = false;
             s.compact();
         }
-    };
-    {
-        Pass pass(*this);
-        // Routines started during this pass wait for the next frame.
-        for (size_t i = 0, n = entries_.size(); i < n; ++i) {
-            if (entries_[i].dead) continue;
-            bool over = false;
-            try {
-                over = waitOver(i);
-            } catch (const std::exception&) {
-                const Component* owner = entries_[i].owner;
-                kill(i);
-                fail(owner, std::current_exception());
-                continue;
-            }
-            if (!over || entries_[i].dead) continue; // the condition may stop it
-            resume(i);
+    } pass(*this);
+    // Routines started during this pass wait for the next frame.
+    for (size_t i = 0, n = entries_.size(); i < n; ++i) {
+        if (entries_[i].dead) continue;
+        bool over = false;
+        try {
+            over = waitOver(i);
+        } catch (const std::exception&) {
+            const Component* owner = entries_[i].owner;
+            kill(i);
+            fail(owner, std::current_exception());
+            continue;
         }
+        if (!over || entries_[i].dead) continue; // the condition may stop it
+        resume(i);
     }
-    delayed_.update();
 }
 
 void RoutineScheduler::stop(const RoutineHandle& handle, const Component* owner) {

@@ -159,6 +159,7 @@ private:
     size_t indexOf(uint64_t id) const;
     // Resumes entry i's innermost routine and files its next wait (or ends it).
     void resume(size_t i);
+    void resumeDue();
     void kill(size_t i);
     void fail(const Component* owner, std::exception_ptr error);
     bool waitOver(size_t i);
