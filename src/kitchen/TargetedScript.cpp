@@ -5,10 +5,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
-#if __has_include("tutorial/Tutorial.h")
 #include "tutorial/Tutorial.h"
-#define QF_HAS_TUTORIAL 1
-#endif
 
 #include <algorithm>
 #include <string>
@@ -26,9 +23,7 @@ void TargetedScript::setTargetIconAndText(int iconNumber, int totalTarget, int s
     if (sideTarget == 0) {
         if (sideTargetImage) sideTargetImage->setEnabled(false);
     } else {
-#ifdef QF_HAS_TUTORIAL
         if (Tutorial::instance) Tutorial::instance->sendIDForTutorial("UseForSidetutprial" + std::to_string(sideTarget));
-#endif
         if (sideTargetImage) {
             if (sideTarget > 0 && sideTarget < static_cast<int>(sideTargetSprites.size()))
                 sideTargetImage->sprite = sideTargetSprites[static_cast<size_t>(sideTarget)];

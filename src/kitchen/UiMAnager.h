@@ -139,6 +139,7 @@ private:
     RoutineHandle tipsCoroutine_;
     std::shared_ptr<const SceneLoadOperation> loadOperation_;
     bool clockRunningAtOpen_ = false;
+    bool secondChanceBuying_ = false;
 };
 
 } // namespace qf
