@@ -155,7 +155,7 @@ SDL_Surface* ArtLibrary::art(const std::string& art, int width, int height, std:
     std::filesystem::path file = findArt(art);
     if (file.empty()) {
         if (reported_.insert(art).second)
-            log_("sprite '" + art + "' has no art (no " + (dir_ / art).string() + ".svg or .png); drawing a placeholder");
+            log_("sprite '" + art + "' has no art (no " + (dir_ / art).string() + ".png or .svg); drawing a placeholder");
         return nullptr;
     }
     bool svg = file.extension() == ".svg";
