@@ -50,7 +50,8 @@ public:
     Parser(SceneDoc& doc, std::string file, PrefabLibrary& prefabs)
         : doc_(doc), file_(std::move(file)), prefabs_(prefabs) {}
 
-    ObjectSpec object(const ojson& j, int scope, const std::string& parentPath, size_t index) {
+    // Field values are moved out of the parsed document, which is dropped afterwards.
+    ObjectSpec object(ojson& j, int scope, const std::string& parentPath, size_t index) {
         if (!j.is_object())
             fail(parentPath, "", "object #" + std::to_string(index) + " must be a JSON object, got " + brief(j));
         if (j.contains("prefab")) return instance(j, scope, parentPath, index);
@@ -131,7 +132,7 @@ private:
         }
     }
 
-    ComponentSpec component(const ojson& j, int scope, const std::string& path, size_t index) const {
+    ComponentSpec component(ojson& j, int scope, const std::string& path, size_t index) const {
         std::string where = "components[" + std::to_string(index) + "]";
         if (!j.is_object()) fail(path, where, "expected a component object, got " + brief(j));
         auto cls = j.find("class");
@@ -149,7 +150,7 @@ private:
                 c.enabled = v.get<bool>();
             } else if (key == "fields") {
                 if (!v.is_object()) fail(path, c.className + ".fields", "expected an object of field values, got " + brief(v));
-                for (auto& [name, value] : v.items()) c.fields.push_back({name, value, scope});
+                for (auto& [name, value] : v.items()) c.fields.push_back({name, std::move(value), scope});
             } else {
                 fail(path, c.className + "." + key, "unknown attribute (field values go inside \"fields\")");
             }
@@ -166,7 +167,7 @@ private:
         for (auto& ch : o.children) shift(ch, offset);
     }
 
-    ObjectSpec instance(const ojson& j, int scope, const std::string& parentPath, size_t index) {
+    ObjectSpec instance(ojson& j, int scope, const std::string& parentPath, size_t index) {
         const ojson& p = j["prefab"];
         if (!p.is_string()) fail(parentPath, "prefab", "object #" + std::to_string(index) + ": expected a prefab name, got " + brief(p));
         std::string prefab = p.get<std::string>();
@@ -201,7 +202,7 @@ private:
         return o;
     }
 
-    void override_(ObjectSpec& root, const ojson& e, int scope, const std::string& instPath, size_t index) const {
+    void override_(ObjectSpec& root, ojson& e, int scope, const std::string& instPath, size_t index) const {
         std::string where = "overrides[" + std::to_string(index) + "]";
         if (!e.is_object()) fail(instPath, where, "expected an override object, got " + brief(e));
 
@@ -255,11 +256,11 @@ private:
             if (!comp) fail(targetPath, className + "." + field, "the prefab has no such component to override");
             for (auto& fs : comp->fields)
                 if (fs.name == field) {
-                    fs.value = *value;
+                    fs.value = std::move(*value);
                     fs.scope = scope;
                     return;
                 }
-            comp->fields.push_back({field, *value, scope});
+            comp->fields.push_back({field, std::move(*value), scope});
             return;
         }
 
