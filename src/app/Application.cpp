@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/ArtLibrary.h"
+#include "app/DemoCounter.h"
 #include "app/DesktopPlatform.h"
 #include "app/FontLibrary.h"
 #include "app/SceneRenderer.h"
@@ -209,7 +210,7 @@ int Run::prepare() {
     try {
         store = PreferenceStore::openFile(saveDir_ / PreferenceStore::saveFileName, &storeLog);
     } catch (const StoreError& e) {
-        err_ << "quillfern: cannot use the save directory " << saveDir_ << ": " << e.what() << "\n";
+        err_ << "quillfern: cannot use the save directory (" << e.what() << ")\n";
         return 2;
     }
 
@@ -256,6 +257,7 @@ int Run::prepare() {
     engine_ = std::make_unique<Engine>(std::move(cfg));
     if (!storeLog.empty()) platform_->log(storeLog.substr(0, storeLog.find_last_not_of('\n') + 1));
 
+    registerDemoScene(*engine_);
     ArtLibrary::registerArtSizes(dataDir_ / "sprites", engine_->sprites());
     SoundOutput::registerClipLengths(dataDir_ / "sounds", engine_->sprites());
 
@@ -267,8 +269,9 @@ int Run::prepare() {
     if (sceneExists(opt_.scene)) {
         engine_->scenes().loadScene(opt_.scene);
     } else if (opt_.sceneGiven) {
-        err_ << "quillfern: no scene named \"" << opt_.scene << "\" (no " << (dataDir_ / "scenes" / (opt_.scene + ".json")).string()
-             << ")\n";
+        std::string names;
+        for (auto& n : engine_->scenes().sceneNames()) names += (names.empty() ? "" : ", ") + ("\"" + n + "\"");
+        err_ << "quillfern: no scene named \"" << opt_.scene << "\" (scenes: " << (names.empty() ? "none" : names) << ")\n";
         return 2;
     } else {
         platform_->log("the scene \"" + opt_.scene + "\" does not exist yet (no " +
