@@ -62,6 +62,16 @@ public:
 };
 QF_REGISTER_COMPONENT(SmLoader);
 
+// Asks for the next scene from its awake, that is, in the middle of a switch.
+class SmChainer : public Component {
+    QF_COMPONENT(SmChainer)
+public:
+    std::string next;
+    void visitFields(FieldVisitor& v) override { v.field("next", next); }
+    void awake() override { events.push_back(engine().scenes().loadScene(next) ? "chained" : "chain refused"); }
+};
+QF_REGISTER_COMPONENT(SmChainer);
+
 std::filesystem::path fixtures() { return std::filesystem::path(QF_TEST_DIR) / "fixtures" / "scenes"; }
 
 EngineConfig fixtureConfig() {
@@ -140,6 +150,27 @@ TEST_F(SceneManagerTest, ALoadAskedForDuringAFrameSwitchesAtThatFramesSceneStep)
     EXPECT_FALSE(happened("start a"));
     engine.step(frame);
     EXPECT_TRUE(happened("start a"));
+}
+
+TEST_F(SceneManagerTest, ALoadAskedForDuringASwitchWaitsForTheNextSceneStep) {
+    ASSERT_TRUE(scenes.loadScene("Chain"));
+    EXPECT_THAT(events, ElementsAre("chained"));
+    EXPECT_EQ(scenes.activeSceneName(), "Chain");
+    engine.step(frame);
+    EXPECT_EQ(scenes.activeSceneName(), "Hub");
+    EXPECT_THAT(rootNames(), ElementsAre("Hub"));
+}
+
+TEST_F(SceneManagerTest, AnEngineTornDownMidLoadFreesWhatWasStaged) {
+    auto e = std::make_unique<Engine>(fixtureConfig());
+    e->scenes().setObjectsPerFrame(10);
+    auto op = e->scenes().loadSceneAsync("Crowd");
+    e->step(frame);
+    e->step(frame);
+    ASSERT_TRUE(e->scenes().loadScene("Chain")); // leaves a switch to "Hub" pending
+    e.reset();
+    EXPECT_FALSE(op->isDone());
+    EXPECT_FALSE(happened("awake guest 1 sees Guest 59"));
 }
 
 TEST_F(SceneManagerTest, AnAsyncLoadSpreadsOverFramesWhileTheOldSceneRuns) {
