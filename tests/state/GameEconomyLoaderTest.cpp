@@ -148,7 +148,12 @@ TEST_F(GameEconomyLoaderTest, AFailedParseLeavesNoDocument) {
 TEST(GameEconomyStart, AMissingDocumentStopsTheStartBeforeAnyParse) {
     Engine engine{fixture("no-event")};
     auto* eco = engine.createObject("Economy")->addComponent<GameEconomy>();
-    EXPECT_THROW(engine.step(1.0 / 60), ResourceError);
+    // The engine logs a start that throws and keeps the frame going.
+    EXPECT_NO_THROW(engine.step(1.0 / 60));
+    auto& logs = static_cast<RecordingPlatform&>(engine.platform()).logs;
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find("GameEconomy.start"), std::string::npos);
+    EXPECT_NE(logs[0].find("Event 1"), std::string::npos);
     EXPECT_FALSE(eco->readerJsonData[0].empty());
     EXPECT_TRUE(eco->readerJsonData[1].empty());
     EXPECT_TRUE(eco->orderData.empty());
