@@ -167,8 +167,11 @@ void Engine::releaseAwake() {
 
 void Engine::componentAttached(Component* c) {
     c->order_ = nextOrder_++;
-    c->slot_ = components_.size();
-    components_.push_back(c);
+    // A transform has no frame, pause or quit work; leaving it out halves the update loop.
+    if (c != c->gameObject_->transform_) {
+        c->slot_ = components_.size();
+        components_.push_back(c);
+    }
     pendingStart_.push_back(c);
     if (!c->gameObject_->activeInHierarchy()) return;
     if (awakeHold_ > 0) {
