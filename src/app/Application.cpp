@@ -13,6 +13,7 @@
 #include "app/Window.h"
 #include "catalogue/CatalogueCommands.h"
 #include "catalogue/DishTable.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/PreferenceStore.h"
@@ -40,6 +41,27 @@ namespace {
 
 std::atomic<bool> stopSignal{false};
 extern "C" void onStopSignal(int) { stopSignal = true; }
+
+// Which fields of each component class hold sprites, for tools/sprites.py: one JSON line
+// per class that has any, {"class": ..., "fields": [...]}.
+int dumpSpriteFields(std::ostream& out) {
+    struct Finder final : FieldVisitor {
+        std::vector<std::string> names;
+        void field(std::string_view n, SpritePtr&) override { names.emplace_back(n); }
+        void field(std::string_view n, std::vector<SpritePtr>&) override { names.emplace_back(n); }
+        using FieldVisitor::field;
+    };
+    auto& registry = ComponentRegistry::get();
+    for (const std::string& cls : registry.names()) {
+        auto c = registry.create(cls);
+        if (!c) continue;
+        Finder f;
+        c->visitFields(f);
+        if (f.names.empty()) continue;
+        out << nlohmann::ordered_json{{"class", cls}, {"fields", f.names}}.dump() << '\n';
+    }
+    return 0;
+}
 
 constexpr double fixedStep = 1.0 / 60.0;
 // A stall (a debugger, a slow disk) must not fast-forward a job by seconds.
@@ -288,6 +310,7 @@ int Run::start() {
     if (opt_.dump) {
         if (*opt_.dump == "economy") return dumpEconomy(out_);
         if (*opt_.dump == "constants") return dumpConstants(out_);
+        if (*opt_.dump == "sprite-fields") return dumpSpriteFields(out_);
         return dumpCatalogue(out_);
     }
     if (opt_.checkLevels) return checkLevelsFile(*opt_.checkLevels, out_, isDishOfRestaurant);
