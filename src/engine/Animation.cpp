@@ -49,6 +49,11 @@ bool Animation::play(std::string_view name) {
     return false;
 }
 
+bool Animation::play() {
+    if (defaultClip.empty()) return !clips_.empty() && play(clips_.front().name);
+    return play(defaultClip);
+}
+
 void Animation::stop() {
     playing_ = -1;
     time_ = 0.0f;

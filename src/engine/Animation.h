@@ -18,6 +18,7 @@ public:
     virtual void onAnimationEvent(const std::string& function) = 0;
 };
 
+// A clip advances in the object's updates, so it holds its place while the object is hidden.
 class Animation : public Component {
     QF_COMPONENT(Animation)
 public:
@@ -47,7 +48,8 @@ public:
 
     // Starts the clip from its beginning (again, when it already plays); false for an unknown name.
     bool play(std::string_view name);
-    bool play() { return play(defaultClip.empty() && !clips_.empty() ? std::string_view(clips_.front().name) : std::string_view(defaultClip)); }
+    // The default clip, or the first one when none is named.
+    bool play();
     void stop();
     bool isPlaying() const { return playing_ >= 0; }
     bool isPlaying(std::string_view name) const;
