@@ -1,0 +1,26 @@
+#include "kitchen/Dustbin.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "kitchen/CookingItem.h"
+#include "kitchen/Item.h"
+#include "kitchen/Maker.h"
+#include "kitchen/MakerManager.h"
+#include "kitchen/Plate.h"
+#include "kitchen/ReadyToServeItemHolder.h"
+#include "kitchen/ReadyToServeItems.h"
+#include "kitchen/Stove.h"
+#include "kitchen/StoveManager.h"
+#include "kitchen/Table.h"
+
+namespace qf {
+
+QF_REGISTER_COMPONENT(Dustbin);
+
+Dustbin::Dustbin() = default;
+Dustbin::~Dustbin() = default;
+void Dustbin::trashItem(GameObject*) {}
+void Dustbin::playWithAchievmentsORMissions() {}
+void Dustbin::visitFields(FieldVisitor& v) { (void)v; }
+
+} // namespace qf

@@ -1,0 +1,27 @@
+#include "kitchen/TappingItems.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "kitchen/CookingItem.h"
+#include "kitchen/Item.h"
+#include "kitchen/Maker.h"
+#include "kitchen/MakerManager.h"
+#include "kitchen/Plate.h"
+#include "kitchen/ReadyToServeItemHolder.h"
+#include "kitchen/ReadyToServeItems.h"
+#include "kitchen/Stove.h"
+#include "kitchen/StoveManager.h"
+#include "kitchen/Table.h"
+
+namespace qf {
+
+QF_REGISTER_COMPONENT(TappingItems);
+
+TappingItems::TappingItems() = default;
+TappingItems::~TappingItems() = default;
+void TappingItems::onPointerClick() {}
+void TappingItems::DoActiveItems() {}
+void TappingItems::onItemTap() {}
+void TappingItems::visitFields(FieldVisitor& v) { (void)v; }
+
+} // namespace qf
