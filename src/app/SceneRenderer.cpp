@@ -103,6 +103,11 @@ SDL_Vertex vertex(const Frame& f, float x, float y, float u, float v, SDL_Color 
 // Output pixels per local unit along each axis.
 Vec2 pixelScale(const Frame& f) { return {f.ex.length(), f.ey.length()}; }
 
+// Unrotated and unmirrored: local x runs right and local y runs up the screen.
+bool upright(const Frame& f) {
+    return std::fabs(f.ex.y) < 1e-4f && std::fabs(f.ey.x) < 1e-4f && f.ex.x > 0.0f && f.ey.y < 0.0f;
+}
+
 } // namespace
 
 const SceneRenderer::Cached* SceneRenderer::texture(const std::string& key, SDL_Surface* surface, bool transient) {
@@ -175,6 +180,7 @@ void SceneRenderer::drawImage(const GameObject& o, const Image& image) {
 
     vertices_.clear();
     indices_.clear();
+    bool isQuad = false;
     auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
         // Local y runs up, texture v runs down.
         vertices_.push_back(vertex(f, x0, y1, u0, v0, col));
@@ -182,6 +188,7 @@ void SceneRenderer::drawImage(const GameObject& o, const Image& image) {
         vertices_.push_back(vertex(f, x1, y0, u1, v1, col));
         vertices_.push_back(vertex(f, x0, y0, u0, v1, col));
         indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
+        isQuad = true;
     };
 
     if (!filled || fill >= 1.0f) {
@@ -235,8 +242,38 @@ void SceneRenderer::drawImage(const GameObject& o, const Image& image) {
     }
     if (maxX < offsetX_ || maxY < offsetY_ || minX > offsetX_ + Canvas::width * scale_ || minY > offsetY_ + Canvas::height * scale_)
         return;
+    // The software renderer blits rectangles far faster than it fills triangles.
+    if (isQuad && upright(f)) {
+        blit(tex, vertices_[0], vertices_[2], col);
+        return;
+    }
+    if (tex) {
+        // Vertex colours tint here; a mod left over from a blit must not tint twice.
+        SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex->texture, 255);
+    }
     SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SceneRenderer::blit(const Cached* tex, const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight, SDL_Color col) {
+    SDL_FRect dst{topLeft.position.x, topLeft.position.y, bottomRight.position.x - topLeft.position.x,
+                  bottomRight.position.y - topLeft.position.y};
+    if (!tex) {
+        SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_Rect src{static_cast<int>(std::lround(topLeft.tex_coord.x * tex->width)),
+                 static_cast<int>(std::lround(topLeft.tex_coord.y * tex->height)), 0, 0};
+    src.w = static_cast<int>(std::lround(bottomRight.tex_coord.x * tex->width)) - src.x;
+    src.h = static_cast<int>(std::lround(bottomRight.tex_coord.y * tex->height)) - src.y;
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_SetTextureColorMod(tex->texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex->texture, col.a);
+    SDL_RenderCopyF(renderer_, tex->texture, &src, &dst);
 }
 
 void SceneRenderer::drawText(const GameObject& o, const Text& text) {
@@ -273,7 +310,13 @@ void SceneRenderer::drawText(const GameObject& o, const Text& text) {
     float x1 = x0 + tw, y0 = y1 - th;
     SDL_Vertex v[4] = {vertex(f, x0, y1, 0, 0, col), vertex(f, x1, y1, 1, 0, col), vertex(f, x1, y0, 1, 1, col),
                        vertex(f, x0, y0, 0, 1, col)};
+    if (upright(f)) {
+        blit(tex, v[0], v[2], col);
+        return;
+    }
     int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex->texture, 255);
     SDL_RenderGeometry(renderer_, tex->texture, v, 4, idx, 6);
 }
 

@@ -10,6 +10,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Vertex;
+struct SDL_Color;
 
 namespace qf {
 
@@ -54,6 +55,8 @@ private:
     void drawImage(const GameObject& o, const Image& image);
     void drawText(const GameObject& o, const Text& text);
     const Cached* texture(const std::string& key, SDL_Surface* surface, bool transient);
+    // An upright rectangle: a plain fill or a texture copy.
+    void blit(const Cached* tex, const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight, SDL_Color col);
     void evictStale();
 
     SDL_Renderer* renderer_;

@@ -208,8 +208,13 @@ TEST_F(SceneRendererTest, PngAndSvgArtIsDrawnAndSized) {
     box("M", {-200, 0}, {100, 100}, {1, 1, 1, 1})->getComponent<Image>()->sprite = engine.sprites().get("magenta");
     box("B", {200, 0}, {100, 100}, {1, 1, 1, 1})->getComponent<Image>()->sprite = engine.sprites().get("blue");
     box("Tinted", {0, 300}, {100, 100}, {0, 1, 1, 1})->getComponent<Image>()->sprite = engine.sprites().get("magenta");
+    // Drawn after the tinted copy of the same art, turned so it takes the triangle path: untinted.
+    GameObject* turned = box("Turned", {0, -300}, {100, 100}, {1, 1, 1, 1});
+    turned->getComponent<Image>()->sprite = engine.sprites().get("magenta");
+    turned->transform().localRotation = 30;
     SoftwareCanvas c(*art, *fonts);
     c.render(engine);
+    EXPECT_TRUE(near(at(c, 0, -300), {255, 0, 255})) << str(at(c, 0, -300));
     EXPECT_TRUE(near(at(c, -200, 0), {255, 0, 255})) << str(at(c, -200, 0));
     EXPECT_TRUE(near(at(c, 200, 0), {0, 0, 255})) << str(at(c, 200, 0));
     EXPECT_TRUE(near(at(c, 0, 300), {0, 0, 255})) << str(at(c, 0, 300)); // tint multiplies
