@@ -75,6 +75,9 @@ private:
     bool destroyed_ = false;
     unsigned long long order_ = 0; // creation order, for update
     size_t slot_ = static_cast<size_t>(-1); // index in the engine's update list
+    // Places in the engine's waiting lists, so forgetting a component costs nothing per list entry.
+    size_t startSlot_ = static_cast<size_t>(-1);
+    size_t awakeSlot_ = static_cast<size_t>(-1);
 };
 
 } // namespace qf

@@ -160,6 +160,8 @@ void Engine::releaseAwake() {
     auto pending = std::move(pendingAwake_);
     pendingAwake_.clear();
     for (Component* c : pending)
+        if (c) c->awakeSlot_ = static_cast<size_t>(-1);
+    for (Component* c : pending)
         if (c && !c->destroyed_ && c->gameObject_->activeInHierarchy() && !c->awoken_) runAwake(c);
     for (Component* c : pending)
         if (c && !c->destroyed_ && c->isActiveAndEnabled() && !c->enabledCalled_) runEnable(c);
@@ -172,10 +174,9 @@ void Engine::componentAttached(Component* c) {
         c->slot_ = components_.size();
         components_.push_back(c);
     }
-    pendingStart_.push_back(c);
     if (!c->gameObject_->activeInHierarchy()) return;
     if (awakeHold_ > 0) {
-        pendingAwake_.push_back(c);
+        queueAwake(c);
         return;
     }
     runAwake(c);
@@ -192,7 +193,7 @@ void Engine::objectActivated(GameObject* o) {
     walk(o);
     if (awakeHold_ > 0) {
         for (Component* c : comps)
-            if (!c->awoken_) pendingAwake_.push_back(c);
+            if (!c->awoken_) queueAwake(c);
     }
     for (Component* c : comps) {
         if (c->destroyed_ || !c->gameObject_->activeInHierarchy()) continue;
@@ -223,6 +224,18 @@ void Engine::runAwake(Component* c) {
 void Engine::runEnable(Component* c) {
     c->enabledCalled_ = true;
     guarded(c, "onEnable", [&] { c->onEnable(); });
+    // Only components that are active and enabled wait for a start; hidden templates and
+    // dialogs join the list when they are first shown.
+    if (!c->started_ && c->startSlot_ == static_cast<size_t>(-1) && c != c->gameObject_->transform_) {
+        c->startSlot_ = pendingStart_.size();
+        pendingStart_.push_back(c);
+    }
+}
+
+void Engine::queueAwake(Component* c) {
+    if (c->awakeSlot_ != static_cast<size_t>(-1)) return;
+    c->awakeSlot_ = pendingAwake_.size();
+    pendingAwake_.push_back(c);
 }
 
 void Engine::runDisable(Component* c) {
@@ -232,8 +245,8 @@ void Engine::runDisable(Component* c) {
 
 void Engine::forgetComponent(Component* c) {
     if (c->slot_ < components_.size() && components_[c->slot_] == c) components_[c->slot_] = nullptr;
-    std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
-    std::replace(pendingAwake_.begin(), pendingAwake_.end(), c, static_cast<Component*>(nullptr));
+    if (c->startSlot_ < pendingStart_.size() && pendingStart_[c->startSlot_] == c) pendingStart_[c->startSlot_] = nullptr;
+    if (c->awakeSlot_ < pendingAwake_.size() && pendingAwake_[c->awakeSlot_] == c) pendingAwake_[c->awakeSlot_] = nullptr;
 }
 
 void Engine::takeRoot(std::unique_ptr<GameObject> o) { roots_.push_back(std::move(o)); }
@@ -265,7 +278,6 @@ void Engine::runStarts() {
     // A start may add components; those wait for the next frame.
     auto pending = std::move(pendingStart_);
     pendingStart_.clear();
-    std::vector<Component*> later;
     // A component already queued for destruction (a second single instance) never starts.
     auto doomed = [&](Component* c) {
         if (std::find(destroyComponents_.begin(), destroyComponents_.end(), c) != destroyComponents_.end()) return true;
@@ -273,17 +285,16 @@ void Engine::runStarts() {
             if (std::find(destroyObjects_.begin(), destroyObjects_.end(), g) != destroyObjects_.end()) return true;
         return false;
     };
+    for (Component* c : pending)
+        if (c) c->startSlot_ = static_cast<size_t>(-1);
     for (Component* c : pending) {
         if (!c || c->destroyed_ || c->started_) continue;
         if ((!destroyComponents_.empty() || !destroyObjects_.empty()) && doomed(c)) continue;
-        if (!c->isActiveAndEnabled() || !c->awoken_) {
-            later.push_back(c);
-            continue;
-        }
+        // Hidden or disabled since it was queued: its next onEnable queues it again.
+        if (!c->isActiveAndEnabled() || !c->awoken_) continue;
         c->started_ = true;
         guarded(c, "start", [&] { c->start(); });
     }
-    pendingStart_.insert(pendingStart_.begin(), later.begin(), later.end());
 }
 
 void Engine::step(double dtSeconds) {

@@ -102,6 +102,7 @@ private:
     void flushDestroyed();
     void destroyNow(GameObject* o);
     void runStarts();
+    void queueAwake(Component* c);
 
     std::filesystem::path dataDir_;
     Time time_;
