@@ -7,6 +7,9 @@
 #include "shell/MainMenuUI.h"
 #include "state/GameConstants.h"
 
+#include <filesystem>
+#include <unistd.h>
+
 namespace qf::test {
 namespace {
 
@@ -50,6 +53,44 @@ TEST_F(MenuSceneTest, FirstStartConsentThenPlayAndTheSwitches) {
     tap("Canvas/Settings/Sound");
     EXPECT_EQ(prefs().getInt(GameConstants::soundStatus), 0);
     EXPECT_EQ(at("Canvas/Settings/Sound")->getComponent<Image>()->sprite->name, "sound_off");
+}
+
+TEST(MenuRestartTest, ConsentAndSoundOffSurviveARestartOnTheSameSave) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("qf-menu-restart-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    auto run = [&](auto&& play) {
+        EngineConfig c;
+        c.prefs = PreferenceStore::openFile(dir / PreferenceStore::saveFileName);
+        ShellHarness h(std::move(c));
+        ASSERT_TRUE(h.engine().scenes().loadScene("Main Menu"));
+        h.step();
+        play(h);
+        h.engine().applicationQuit();
+    };
+    auto tapOn = [](ShellHarness& h, const char* path) {
+        GameObject* o = h.engine().find(path);
+        ASSERT_NE(o, nullptr) << path;
+        h.engine().input().tapObject(o);
+        h.step();
+    };
+    run([&](ShellHarness& h) {
+        h.stepSeconds(0.6);
+        tapOn(h, "Canvas/Consent Backdrop/Consent Dialog/Accept");
+        h.stepSeconds(1.7);
+        tapOn(h, "Canvas/Settings");
+        h.stepSeconds(0.4);
+        tapOn(h, "Canvas/Settings/Sound");
+    });
+    run([&](ShellHarness& h) {
+        EXPECT_FALSE(h.engine().find("Canvas/Consent Backdrop")->activeSelf());
+        EXPECT_EQ(h.prefs().getInt(GameConstants::soundStatus, 1), 0);
+        EXPECT_EQ(h.engine().find("Canvas/Settings/Sound")->getComponent<Image>()->sprite->name, "sound_off");
+        h.platform().played.clear();
+        tapOn(h, "Canvas/Settings"); // silent now
+        EXPECT_TRUE(h.platform().played.empty());
+    });
+    fs::remove_all(dir);
 }
 
 TEST_F(MenuSceneTest, PlayWithoutTheMapSceneReportsItAndKeepsTheMenu) {
