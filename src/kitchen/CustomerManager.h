@@ -73,6 +73,8 @@ private:
     // Holds the candy effect for 30 s, then lets patience run again.
     Routine candyEffectTimer();
     void flyToCustomer(Customer* customer, int orderNumber, OrderServingScript* item, bool keepItem);
+
+    RoutineHandle candyRoutine_;
 };
 
 } // namespace qf

@@ -1,7 +1,13 @@
 #include "kitchen/OrderServingScript.h"
 
+#include "engine/Animation.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "shell/SoundManager.h"
+#include "state/GameConstants.h"
+
+#include <string>
 
 namespace qf {
 
@@ -10,17 +16,62 @@ QF_REGISTER_COMPONENT(OrderServingScript);
 OrderServingScript::OrderServingScript() = default;
 OrderServingScript::~OrderServingScript() = default;
 
-void OrderServingScript::onPointerClick() {}
-void OrderServingScript::DoActiveItems() {}
-void OrderServingScript::onItemTap() {}
+void OrderServingScript::onPointerClick() {
+    // On its way to a customer the item is no longer on the counter.
+    if (isSentToCustomer) return;
+    if (isClickable) {
+        serveOrder();
+        return;
+    }
+    if (auto* anim = getComponent<Animation>()) anim->play("Click Item");
+}
+
+void OrderServingScript::onItemTap() { onPointerClick(); }
+
+void OrderServingScript::DoActiveItems() {
+    PreferenceStore& prefs = engine().prefs();
+    const std::string key = std::string(GameConstants::unlockItemsStatus) + gameObject()->name();
+    if (prefs.getInt(key, 0) == 1 || byDefaultUnlock) {
+        const std::string shownKey = key + "Particles";
+        if (prefs.getInt(shownKey, 0) == 0) {
+            prefs.setInt(shownKey, 1);
+            if (unlockParticles) unlockParticles->setActive(true);
+            if (SoundManager::_instance) SoundManager::_instance->upgradeItemSound(1.0f);
+        }
+        gameObject()->setActive(true);
+    } else {
+        gameObject()->setActive(false);
+    }
+}
+
 void OrderServingScript::resetProductID() { idOfProduct.clear(); }
 void OrderServingScript::onServingAction() {}
 void OrderServingScript::autoServePowerUpisActive() { isAutoServeOn = true; }
 void OrderServingScript::findId() {}
 void OrderServingScript::serveOrder() {}
 void OrderServingScript::increaseDoubleTapCounter() {}
-Routine OrderServingScript::startDoubleTapCoroutine() { return {}; }
-void OrderServingScript::stopDoubleTapCoroutine() {}
-void OrderServingScript::visitFields(FieldVisitor&) {}
+
+Routine OrderServingScript::startDoubleTapCoroutine() {
+    co_await WaitForSeconds{0.5};
+    doubleTap = 0;
+}
+
+void OrderServingScript::stopDoubleTapCoroutine() {
+    if (doubleTapCorouitne) stopCoroutine(doubleTapCorouitne);
+}
+
+void OrderServingScript::visitFields(FieldVisitor& v) {
+    v.field("orderNames", orderNames);
+    v.field("idOfProduct", idOfProduct);
+    v.field("unlockParticles", unlockParticles);
+    v.field("priceOfServingItem", priceOfServingItem);
+    v.field("isDrink", isDrink);
+    v.field("isServed", isServed);
+    v.field("isSentToCustomer", isSentToCustomer);
+    v.field("isClickable", isClickable);
+    v.field("byDefaultUnlock", byDefaultUnlock);
+    v.field("isAutoServeOn", isAutoServeOn);
+    v.field("doubleTap", doubleTap);
+}
 
 } // namespace qf
