@@ -187,9 +187,16 @@ void GameComplete::openFacebookPage() {
 }
 
 void GameComplete::startCountUp(Routine routine) {
-    // A second count-up (the video reward during the first) takes over the coin row.
-    if (countCoroutine_) stopCoroutine(countCoroutine_);
-    countCoroutine_ = startCoroutine(std::move(routine));
+    // One count-up at a time: a video reward asked for during the results count waits for it.
+    if (countCoroutine_ && engine().routines().isRunning(countCoroutine_))
+        countCoroutine_ = startCoroutine(afterCountUp(countCoroutine_, std::move(routine)));
+    else
+        countCoroutine_ = startCoroutine(std::move(routine));
+}
+
+Routine GameComplete::afterCountUp(RoutineHandle previous, Routine next) {
+    while (engine().routines().isRunning(previous)) co_await nextFrame();
+    co_await std::move(next);
 }
 
 Routine GameComplete::popRow(int row, bool waitAfterSettle) {

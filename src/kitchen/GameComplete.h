@@ -73,6 +73,7 @@ public:
 private:
     // Only one count-up runs at a time.
     void startCountUp(Routine routine);
+    Routine afterCountUp(RoutineHandle previous, Routine next);
     Routine popRow(int row, bool waitAfterSettle);
     Routine tickCoins(int total);
     void leaveToMap();

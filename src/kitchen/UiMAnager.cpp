@@ -152,25 +152,39 @@ void UiMAnager::resumeClockIfItRan() {
     if (clockRunningAtOpen_ && timerOrCustomer) timerOrCustomer->resumeClockTime();
 }
 
+std::function<void()> UiMAnager::freezeLater() {
+    Ref<UiMAnager> self(this);
+    uint64_t generation = ++freezeGeneration_;
+    return [self, generation] {
+        if (self && self->freezeGeneration_ == generation) self->engine().time().setTimeScale(0.0f);
+    };
+}
+
+void UiMAnager::unfreeze() {
+    // A pop that started while the game was frozen has not run yet; its freeze must not land
+    // after the player has gone back to play.
+    ++freezeGeneration_;
+    engine().time().setTimeScale(1.0f);
+}
+
 void UiMAnager::showDialogue(GameObject* dialogue) {
     if (sound()) {
         sound()->buttonSound(1.0f);
         sound()->popDownSound(1.0f);
     }
+    // Taken before the top bar goes: hiding it ends the clock's routine. A dialog opened over
+    // another (shop, a reopened dialog) keeps the note of the first.
+    if (!gamePlayUI || gamePlayUI->activeSelf()) noteClockAtOpen();
     disableTopUI();
     if (!dialogue) return;
-    noteClockAtOpen();
     showWithParent(dialogue);
-    Ref<UiMAnager> self(this);
-    popTo(dialogue, 1.2f, 0.2f, [self] {
-        if (self) self->engine().time().setTimeScale(0.0f);
-    });
+    popTo(dialogue, 1.2f, 0.2f, freezeLater());
 }
 
 void UiMAnager::clickOnCrossOfDialogues(GameObject* dialogue) {
     enableTopUI();
     resumeClockIfItRan();
-    engine().time().setTimeScale(1.0f);
+    unfreeze();
     UI::clickOnCrossOfDialogues(dialogue);
 }
 
@@ -183,7 +197,7 @@ void UiMAnager::openShopDialogue(GameObject* lastOpenDialogue) {
 
 void UiMAnager::clickOnCrossButtonOfShop() {
     updateTextsOfDialogues();
-    engine().time().setTimeScale(1.0f);
+    unfreeze();
     if (!lastDialogueOpened) enableTopUI();
     UI::clickOnCrossButtonOfShop();
 }
@@ -200,22 +214,20 @@ void UiMAnager::updateTextsOfDialogues() {
 }
 
 void UiMAnager::hideTargetScreen() {
-    engine().time().setTimeScale(1.0f);
+    unfreeze();
     GameObject* pause = pauseDialogue.get();
     if (!pause) return;
     Ref<GameObject> p(pause);
     Ref<UiMAnager> self(this);
     engine().tweens().scale(pause->transform(), 1.2f, 0.2f).onComplete([p, self] {
         if (!p || !self) return;
-        self->engine().tweens().scale(p->transform(), 1.0f, 0.2f).onComplete([self] {
-            if (self) self->engine().time().setTimeScale(0.0f);
-        });
+        self->engine().tweens().scale(p->transform(), 1.0f, 0.2f).onComplete(self->freezeLater());
         p->setActive(false);
     });
 }
 
 void UiMAnager::showTargetScreen() {
-    engine().time().setTimeScale(1.0f);
+    unfreeze();
     showDialogue(pauseDialogue.get());
 }
 
@@ -234,7 +246,7 @@ void UiMAnager::clickOnPauseButton() {
 void UiMAnager::clickOnContineuButton(GameObject* dialogue) {
     enableTopUI();
     isEscapedPressed = false;
-    engine().time().setTimeScale(1.0f);
+    unfreeze();
     Ref<GameObject> d(dialogue);
     Ref<UiMAnager> self(this);
     popTo(dialogue, 1.2f, 0.2f, [d, self] {
@@ -250,7 +262,7 @@ void UiMAnager::clickOnContineuButton(GameObject* dialogue) {
 
 void UiMAnager::clickOnExitButton() {
     if (sound()) sound()->buttonSound(1.0f);
-    engine().time().setTimeScale(1.0f);
+    unfreeze();
     Ref<GameObject> pause(pauseDialogue);
     Ref<UiMAnager> self(this);
     popTo(pause.get(), 1.2f, 0.2f, [pause, self] {
@@ -272,7 +284,7 @@ void UiMAnager::clickOnYesEnergyButton() {
     } else if (GameEconomy* e = economy(); e && e->SET_GET_TOTAL_ENERGY_OF_GAME() > 0) {
         e->SUBTRACT_TOTAL_ENERGY_OF_GAME(1);
     }
-    engine().time().setTimeScale(1.0f);
+    unfreeze();
     loadScene(table ? table->levelSceneName : std::string());
 }
 
@@ -283,7 +295,7 @@ void UiMAnager::buyDazzler(int price) {
     if (e->SET_GET_TOTAL_GEMS_OF_GAME() < price) {
         // The candy dialog goes at once, so the shop stays up and frozen; it comes back when
         // the shop closes.
-        engine().time().setTimeScale(1.0f);
+        unfreeze();
         hideWithParent(candy);
         openShopDialogue(candy);
         if (shopDialogue)
@@ -321,7 +333,7 @@ void UiMAnager::showWarningDialogue() {
 }
 
 void UiMAnager::clickOnBuyButtonOfWarningDialogue() {
-    engine().time().setTimeScale(1.0f);
+    unfreeze();
     if (isWarningDialogueClicked) return;
     isWarningDialogueClicked = true;
     if (sound()) {
@@ -364,7 +376,7 @@ void UiMAnager::finishWarningPurchase() {
 }
 
 void UiMAnager::clickOnNoButtonOfWarningDialogues(GameObject* dialogue) {
-    engine().time().setTimeScale(1.0f);
+    unfreeze();
     if (sound()) {
         sound()->buttonSound(1.0f);
         sound()->popUpSound(1.0f);
@@ -392,7 +404,7 @@ void UiMAnager::showSecondChanceDialogue(int sideTargetIndex) {
 }
 
 void UiMAnager::clickOnBuyButtonOfSecondChanceDialogue() {
-    engine().time().setTimeScale(1.0f);
+    unfreeze();
     // A second tap during the closing pop would spend a second chance twice.
     if (secondChanceBuying_) return;
     secondChanceBuying_ = true;
@@ -439,7 +451,7 @@ void UiMAnager::clickOnDontLikeButton() {
 void UiMAnager::clickOnNotNow() { commonThingsOnRateDialogue(); }
 
 void UiMAnager::commonThingsOnRateDialogue() {
-    engine().time().setTimeScale(1.0f);
+    unfreeze();
     if (sound()) sound()->buttonSound(1.0f);
     Ref<UiMAnager> self(this);
     auto done = [self] {

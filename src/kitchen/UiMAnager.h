@@ -6,6 +6,8 @@
 #include "engine/Routine.h"
 #include "shell/UI.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,11 +137,16 @@ private:
     void resumeClockIfItRan();
     void finishWarningPurchase();
     void finishSecondChancePurchase();
+    // The freeze at the end of a kitchen pop, dropped when a way out came first.
+    std::function<void()> freezeLater();
+    // Time scale back to 1, cancelling every freeze still on its way.
+    void unfreeze();
 
     RoutineHandle tipsCoroutine_;
     std::shared_ptr<const SceneLoadOperation> loadOperation_;
     bool clockRunningAtOpen_ = false;
     bool secondChanceBuying_ = false;
+    uint64_t freezeGeneration_ = 0;
 };
 
 } // namespace qf
