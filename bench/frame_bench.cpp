@@ -1,7 +1,6 @@
 // One frame of the busiest scene we have: the headless update alone, and the update plus a
 // software render at 1920x1080. Goals at this stage: update under 1 ms, render under 8 ms.
 #include "app/ArtLibrary.h"
-#include "app/DemoCounter.h"
 #include "app/FontLibrary.h"
 #include "app/SoftwareCanvas.h"
 #include "app/SceneInspector.h"
@@ -30,10 +29,8 @@ struct Busiest {
 Busiest busiestScene() {
     Busiest best;
     Engine probe;
-    registerDemoScene(probe);
     for (const std::string& name : probe.scenes().sceneNames()) {
         auto e = std::make_unique<Engine>();
-        registerDemoScene(*e);
         if (!e->scenes().loadScene(name)) continue;
         e->step(1.0 / 60.0);
         size_t n = SceneInspector::count(*e);

@@ -2,7 +2,6 @@
 
 #include "app/AppOptions.h"
 #include "app/ArtLibrary.h"
-#include "app/DemoCounter.h"
 #include "app/DesktopPlatform.h"
 #include "app/FontLibrary.h"
 #include "app/SceneRenderer.h"
@@ -279,7 +278,6 @@ int Run::prepare() {
     engine_ = std::make_unique<Engine>(std::move(cfg));
     if (!storeLog.empty()) platform_->log(storeLog.substr(0, storeLog.find_last_not_of('\n') + 1));
 
-    registerDemoScene(*engine_);
     ArtLibrary::registerArtSizes(dataDir_ / "sprites", engine_->sprites());
     SoundOutput::registerClipLengths(dataDir_ / "sounds", engine_->sprites());
 

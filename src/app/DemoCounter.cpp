@@ -5,21 +5,11 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
-#include "engine/SceneManager.h"
 #include "engine/Text.h"
-
-#include <system_error>
 
 namespace qf {
 
 QF_REGISTER_COMPONENT(DemoCounter);
-
-bool registerDemoScene(Engine& engine) {
-    std::error_code ec;
-    auto folder = engine.dataDir() / "demo";
-    if (!std::filesystem::is_directory(folder / "scenes", ec)) return false;
-    return engine.scenes().registerBundle(demoBundleSlot, folder) != nullptr;
-}
 
 void DemoCounter::start() {
     if (!button) return;

@@ -12,14 +12,6 @@ class AudioSource;
 class Button;
 class Text;
 
-class Engine;
-
-// The demo scene ships as a bundle of its own (data/demo), so the game's scene folder holds
-// only scenes made of engine and game classes.
-constexpr int demoBundleSlot = 900;
-// Registers data/demo under its slot when the data folder has it; "Demo" can then be loaded.
-bool registerDemoScene(Engine& engine);
-
 class DemoCounter : public Component {
     QF_COMPONENT(DemoCounter)
 public:

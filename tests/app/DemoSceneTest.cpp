@@ -1,6 +1,5 @@
 // The demo scene rendered headless: a few pixels that must be right, not a golden image.
 #include "app/ArtLibrary.h"
-#include "app/DemoCounter.h"
 #include "app/FontLibrary.h"
 #include "app/SoftwareCanvas.h"
 #include "engine/Engine.h"
@@ -22,7 +21,6 @@ bool near(Rgb a, Rgb b, int tol = 4) {
 class DemoSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(registerDemoScene(engine));
         ASSERT_TRUE(engine.scenes().loadScene("Demo"));
         engine.step(1.0 / 60.0);
     }

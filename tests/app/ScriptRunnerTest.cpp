@@ -1,4 +1,3 @@
-#include "app/DemoCounter.h"
 #include "app/ScriptRunner.h"
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
@@ -40,7 +39,7 @@ public:
 
 class ScriptRunnerTest : public ::testing::Test {
 protected:
-    ScriptRunnerTest() : host(engine) { registerDemoScene(engine); }
+    ScriptRunnerTest() : host(engine) {}
 
     int run(const std::string& text) {
         Script s = Script::parse(text);
