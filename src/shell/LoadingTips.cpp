@@ -6,7 +6,7 @@
 namespace qf {
 
 std::string LoadingTips::missingSceneText(const std::string& sceneName) {
-    return "\"" + sceneName + "\" is not part of this build yet.";
+    return "\"" + sceneName + "\" is not part of this build yet. Back to the menu in a moment.";
 }
 
 void showRandomTip(Random& random, const std::vector<std::string>& tips, Text* text) {
