@@ -1,17 +1,9 @@
 #include "kitchen/CookingItem.h"
 
+#include "engine/Animation.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "kitchen/CookingItem.h"
-#include "kitchen/Item.h"
-#include "kitchen/Maker.h"
-#include "kitchen/MakerManager.h"
-#include "kitchen/Plate.h"
-#include "kitchen/ReadyToServeItemHolder.h"
-#include "kitchen/ReadyToServeItems.h"
 #include "kitchen/Stove.h"
-#include "kitchen/StoveManager.h"
-#include "kitchen/Table.h"
 
 namespace qf {
 
@@ -19,9 +11,30 @@ QF_REGISTER_COMPONENT(CookingItem);
 
 CookingItem::CookingItem() = default;
 CookingItem::~CookingItem() = default;
-void CookingItem::disableTouch() {}
-void CookingItem::enaableTouch() {}
-void CookingItem::doFreeStove() {}
-void CookingItem::visitFields(FieldVisitor& v) { (void)v; }
+
+void CookingItem::disableTouch() { isClickable = false; }
+void CookingItem::enaableTouch() { isClickable = true; }
+
+void CookingItem::doFreeStove() {
+    Stove* stove = occupiesStove.get();
+    if (!stove) return;
+    stove->doFreeStoves();
+    if (auto* anim = getComponent<Animation>()) anim->stop();
+    occupiesStove.reset();
+}
+
+void CookingItem::visitFields(FieldVisitor& v) {
+    Item::visitFields(v);
+    v.field("occupiesStove", occupiesStove);
+    v.field("itemClone", itemClone);
+    v.field("imagesTransforamtion", imagesTransforamtion);
+    v.field("Upgraded0mages", Upgraded0mages);
+    v.field("Upgraded1Images", Upgraded1Images);
+    v.field("upgraded2Images", upgraded2Images);
+    v.field("isCooked", isCooked);
+    v.field("isBurnt", isBurnt);
+    v.field("HastutorialRun", HastutorialRun);
+    v.field("unlockedNumber", unlockedNumber);
+}
 
 } // namespace qf

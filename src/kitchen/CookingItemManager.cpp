@@ -1,17 +1,7 @@
 #include "kitchen/CookingItemManager.h"
 
 #include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
 #include "kitchen/CookingItem.h"
-#include "kitchen/Item.h"
-#include "kitchen/Maker.h"
-#include "kitchen/MakerManager.h"
-#include "kitchen/Plate.h"
-#include "kitchen/ReadyToServeItemHolder.h"
-#include "kitchen/ReadyToServeItems.h"
-#include "kitchen/Stove.h"
-#include "kitchen/StoveManager.h"
-#include "kitchen/Table.h"
 
 namespace qf {
 
@@ -19,6 +9,7 @@ QF_REGISTER_COMPONENT(CookingItemManager);
 
 CookingItemManager::CookingItemManager() = default;
 CookingItemManager::~CookingItemManager() = default;
-void CookingItemManager::visitFields(FieldVisitor& v) { (void)v; }
+
+void CookingItemManager::visitFields(FieldVisitor& v) { v.field("cookingItems", cookingItems); }
 
 } // namespace qf

@@ -1,17 +1,6 @@
 #include "kitchen/Item.h"
 
 #include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "kitchen/CookingItem.h"
-#include "kitchen/Item.h"
-#include "kitchen/Maker.h"
-#include "kitchen/MakerManager.h"
-#include "kitchen/Plate.h"
-#include "kitchen/ReadyToServeItemHolder.h"
-#include "kitchen/ReadyToServeItems.h"
-#include "kitchen/Stove.h"
-#include "kitchen/StoveManager.h"
-#include "kitchen/Table.h"
 
 namespace qf {
 
@@ -19,9 +8,17 @@ QF_REGISTER_COMPONENT(Item);
 
 Item::Item() = default;
 Item::~Item() = default;
+
 void Item::upgradeItems() {}
 void Item::activeInstantCooking() {}
 void Item::setPrice() {}
-void Item::visitFields(FieldVisitor& v) { (void)v; }
+
+void Item::visitFields(FieldVisitor& v) {
+    TappingItems::visitFields(v);
+    v.field("upgradeNumber", upgradeNumber);
+    v.field("itemInPlateImage", itemInPlateImage);
+    v.field("itemUpgradeInPlate", itemUpgradeInPlate);
+    v.field("itemUpgradeRaw", itemUpgradeRaw);
+}
 
 } // namespace qf

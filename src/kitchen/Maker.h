@@ -60,7 +60,7 @@ public:
     void applyUpgradeStage(int stage);
     // One cycle: nothing while working; otherwise instantSeconds under the boost, else
     // makeSeconds, with the ring filling, then the batch. Returns whether it started.
-    bool startMakeCycle(float instantSeconds, float makeSeconds);
+    bool startMakeCycle(int instantSeconds, int makeSeconds);
     // The batch: copiesToMake copies of the template handed one by one to the machine manager.
     virtual void makeProducts();
     // A copy of the template under the template's parent, shown.

@@ -17,7 +17,7 @@ class Table;
 struct TutorialLevelId {
     int level = 0;
     std::string_view dishId;
-    std::string_view flagKey; // empty: no flag test
+    std::string flagKey; // empty: no flag test
 };
 
 // The plate manager's line operations that rows name instead of listing levels.
@@ -134,6 +134,10 @@ public:
     // The holder an item waits in or flies to: its readyToserveItemHolder field when it has
     // one, else the holder of the table's holder manager that holds it.
     static ReadyToServeItemHolder* holderOf(GameObject* item, Table* table);
+    // Destroys an item that no receiver took; the holder it waited in becomes free again.
+    static void discard(GameObject* item, Table* table);
+    // Writes a debug line on the item's engine.
+    static void debugLine(GameObject* item, std::string_view line);
 };
 
 } // namespace qf

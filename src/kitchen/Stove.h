@@ -80,6 +80,8 @@ protected:
     void onBurnt();
 
 private:
+    // Fills the ring over seconds, then runs then while the chain is still the current one.
+    void countdown(float seconds, uint64_t chain, void (Stove::*then)());
     void trackTween(TweenHandle h);
     void killChainTweens();
     // The eight objects whose tweens pause and resume; the item's four only while it is here.

@@ -2,16 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "kitchen/CookingItem.h"
-#include "kitchen/Item.h"
-#include "kitchen/Maker.h"
-#include "kitchen/MakerManager.h"
-#include "kitchen/Plate.h"
-#include "kitchen/ReadyToServeItemHolder.h"
-#include "kitchen/ReadyToServeItems.h"
-#include "kitchen/Stove.h"
-#include "kitchen/StoveManager.h"
-#include "kitchen/Table.h"
+#include "kitchen/UnlockRule.h"
 
 namespace qf {
 
@@ -19,9 +10,21 @@ QF_REGISTER_COMPONENT(TappingItems);
 
 TappingItems::TappingItems() = default;
 TappingItems::~TappingItems() = default;
+
 void TappingItems::onPointerClick() {}
-void TappingItems::DoActiveItems() {}
-void TappingItems::onItemTap() {}
-void TappingItems::visitFields(FieldVisitor& v) { (void)v; }
+
+void TappingItems::DoActiveItems() {
+    if (gameObject()) UnlockRule::apply(*gameObject(), byDefaultUnlock, unlockParticles.get());
+}
+
+void TappingItems::onItemTap() { onPointerClick(); }
+
+void TappingItems::visitFields(FieldVisitor& v) {
+    v.field("priceOfItem", priceOfItem);
+    v.field("nameOfItem", nameOfItem);
+    v.field("isClickable", isClickable);
+    v.field("byDefaultUnlock", byDefaultUnlock);
+    v.field("unlockParticles", unlockParticles);
+}
 
 } // namespace qf
