@@ -1,9 +1,11 @@
 // Easing curves for tweens: map a fraction 0..1 of a tween's time to a fraction of its way.
 #pragma once
 
+#include <cstdint>
+
 namespace qf {
 
-enum class Ease {
+enum class Ease : uint8_t {
     Linear,
     InQuad, OutQuad, InOutQuad,
     InCubic, OutCubic, InOutCubic,

@@ -14,12 +14,8 @@ namespace qf {
 
 namespace {
 
-// Exact at both ends, so a finished tween lands on its value to the bit.
-inline float mix(float a, float b, float p) {
-    if (p == 1.0f) return b;
-    if (p == 0.0f) return a;
-    return a + (b - a) * p;
-}
+Transform& asTransform(Object* o) { return *static_cast<Transform*>(static_cast<Component*>(o)); }
+Image& asImage(Object* o) { return *static_cast<Image*>(static_cast<Component*>(o)); }
 
 // Counts a pass, callback or packing in progress for as long as it lasts, throw or not.
 struct Busy {
@@ -30,52 +26,52 @@ struct Busy {
     Busy& operator=(const Busy&) = delete;
 };
 
-Transform& asTransform(Object* o) { return *static_cast<Transform*>(static_cast<Component*>(o)); }
-Image& asImage(Object* o) { return *static_cast<Image*>(static_cast<Component*>(o)); }
-
 } // namespace
 
 // Handle.
 
-bool TweenHandle::isActive() const { return manager_ && manager_->find(id_) != nullptr; }
+bool TweenHandle::isActive() const { return manager_ && manager_->indexOf(id_) != TweenManager::npos; }
 
 TweenHandle& TweenHandle::setEase(Ease ease) {
-    if (auto* t = manager_ ? manager_->find(id_) : nullptr) t->ease = ease;
+    if (size_t i = manager_ ? manager_->indexOf(id_) : TweenManager::npos; i != TweenManager::npos)
+        manager_->tweens_[i].ease = ease;
     return *this;
 }
 
 TweenHandle& TweenHandle::setDelay(float seconds) {
-    if (auto* t = manager_ ? manager_->find(id_) : nullptr; t && !t->started)
-        t->delay = std::max<int64_t>(0, Time::toTicks(seconds));
+    if (size_t i = manager_ ? manager_->indexOf(id_) : TweenManager::npos; i != TweenManager::npos && !manager_->tweens_[i].started)
+        manager_->tweens_[i].delay = std::max<int64_t>(0, Time::toTicks(seconds));
     return *this;
 }
 
 TweenHandle& TweenHandle::setLoops(int count, LoopType type) {
-    if (auto* t = manager_ ? manager_->find(id_) : nullptr) {
-        t->loops = count == 0 ? 1 : count;
-        t->loopType = type;
+    if (size_t i = manager_ ? manager_->indexOf(id_) : TweenManager::npos; i != TweenManager::npos) {
+        manager_->tweens_[i].loops = count == 0 ? 1 : count;
+        manager_->tweens_[i].yoyo = type == LoopType::Yoyo;
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::onComplete(std::function<void()> fn) {
-    if (auto* t = manager_ ? manager_->find(id_) : nullptr) t->onComplete = std::move(fn);
+    if (size_t i = manager_ ? manager_->indexOf(id_) : TweenManager::npos; i != TweenManager::npos)
+        manager_->extras_[i].onComplete = std::move(fn);
     return *this;
 }
 
 TweenHandle& TweenHandle::setUpdate(bool ignoreTimeScale) {
-    if (auto* t = manager_ ? manager_->find(id_) : nullptr) t->unscaled = ignoreTimeScale;
+    if (size_t i = manager_ ? manager_->indexOf(id_) : TweenManager::npos; i != TweenManager::npos)
+        manager_->tweens_[i].unscaled = ignoreTimeScale;
     return *this;
 }
 
 void TweenHandle::kill(bool complete) {
-    if (!manager_) return;
-    TweenManager::Tween* t = manager_->find(id_);
-    if (!t) return;
+    size_t i = manager_ ? manager_->indexOf(id_) : TweenManager::npos;
+    if (i == TweenManager::npos) return;
     if (complete)
-        manager_->completeTween(static_cast<size_t>(t - manager_->tweens_.data()));
+        manager_->completeTween(i);
     else
-        manager_->killTween(*t);
+        manager_->killTween(i);
+    manager_->compact();
 }
 
 // Manager.
@@ -86,16 +82,18 @@ TweenHandle TweenManager::add(Object& target, Engine& engine, Kind kind, const f
     engine_ = &engine;
     time_ = &engine.time();
     Tween t;
-    t.id = nextId_++;
     t.target = &target;
-    t.key = &target;
     t.kind = kind;
     t.frame = time_->frameCount();
     t.duration = Time::toTicks(duration);
+    t.perTick = t.duration > 0 ? 1.0 / static_cast<double>(t.duration) : 0.0;
     std::copy(to, to + count, t.to);
-    tweens_.push_back(std::move(t));
-    ++perTarget_[&target];
-    return TweenHandle(this, tweens_.back().id);
+    const uint64_t id = nextId_++;
+    tweens_.push_back(t);
+    extras_.push_back({Ref<Object>(&target), {}});
+    ids_.push_back(id);
+    perTarget_[&target].push_back(id);
+    return TweenHandle(this, id);
 }
 
 TweenHandle TweenManager::scale(Transform& target, float to, float duration) { return scale(target, Vec2{to, to}, duration); }
@@ -128,7 +126,7 @@ TweenHandle TweenManager::jump(Transform& target, Vec2 to, float power, int coun
     const float v[2] = {to.x, to.y};
     TweenHandle h = add(target, target.engine(), Kind::Jump, v, 2, duration);
     tweens_.back().power = power;
-    tweens_.back().hops = std::max(1, count);
+    tweens_.back().hops = static_cast<uint16_t>(std::clamp(count, 1, 1000));
     return h;
 }
 
@@ -148,24 +146,22 @@ TweenHandle TweenManager::color(Image& target, Color to, float duration) {
     return add(target, target.engine(), Kind::Colour, v, 4, duration);
 }
 
-TweenManager::Tween* TweenManager::find(uint64_t id) {
-    return const_cast<Tween*>(static_cast<const TweenManager*>(this)->find(id));
-}
-
-const TweenManager::Tween* TweenManager::find(uint64_t id) const {
-    if (id == 0 || tweens_.empty()) return nullptr;
+size_t TweenManager::indexOf(uint64_t id) const {
+    if (id == 0 || ids_.empty()) return npos;
+    size_t i;
     // The fluent set-up asks for the newest tween, so look there first.
-    const Tween* hit = nullptr;
-    if (tweens_.back().id == id) {
-        hit = &tweens_.back();
+    if (ids_.back() == id) {
+        i = ids_.size() - 1;
     } else {
-        auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id, [](const Tween& t, uint64_t v) { return t.id < v; });
-        if (it != tweens_.end() && it->id == id) hit = &*it;
+        auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
+        if (it == ids_.end() || *it != id) return npos;
+        i = static_cast<size_t>(it - ids_.begin());
     }
-    return hit && !hit->dead ? hit : nullptr;
+    return tweens_[i].dead ? npos : i;
 }
 
-void TweenManager::killTween(Tween& t) {
+void TweenManager::killTween(size_t index) {
+    Tween& t = tweens_[index];
     if (t.dead) return;
     t.dead = true;
     ++dead_;
@@ -173,8 +169,7 @@ void TweenManager::killTween(Tween& t) {
 
 void TweenManager::capture(Tween& t) {
     t.started = true;
-    Object* o = t.target.get();
-    if (!o) return;
+    Object* o = t.target;
     switch (t.kind) {
     case Kind::Scale: {
         Vec2 s = asTransform(o).localScale;
@@ -209,56 +204,80 @@ void TweenManager::capture(Tween& t) {
     }
 }
 
-void TweenManager::apply(Tween& t, float p) {
-    Object* o = t.target.get();
-    if (!o) return;
+inline void TweenManager::apply(const Tween& t, float p) {
+    auto at = [&](int i) { return t.from[i] + (t.to[i] - t.from[i]) * p; };
     switch (t.kind) {
-    case Kind::Scale: asTransform(o).localScale = {mix(t.from[0], t.to[0], p), mix(t.from[1], t.to[1], p)}; break;
-    case Kind::Move: asTransform(o).setPosition({mix(t.from[0], t.to[0], p), mix(t.from[1], t.to[1], p)}); break;
-    case Kind::MoveLocal: asTransform(o).localPosition = {mix(t.from[0], t.to[0], p), mix(t.from[1], t.to[1], p)}; break;
+    case Kind::Scale: asTransform(t.target).localScale = {at(0), at(1)}; return;
+    case Kind::MoveLocal: asTransform(t.target).localPosition = {at(0), at(1)}; return;
+    case Kind::Move:
+    case Kind::Jump: {
+        const float v[4] = {at(0), at(1), 0.0f, 0.0f};
+        write(t, v, p);
+        return;
+    }
+    case Kind::Rotate:
+    case Kind::Fade:
+    case Kind::Fill: {
+        const float v[4] = {at(0), 0.0f, 0.0f, 0.0f};
+        write(t, v, p);
+        return;
+    }
+    case Kind::Colour: {
+        const float v[4] = {at(0), at(1), at(2), at(3)};
+        write(t, v, p);
+        return;
+    }
+    }
+}
+
+inline void TweenManager::write(const Tween& t, const float (&v)[4], float p) {
+    Object* o = t.target;
+    switch (t.kind) {
+    case Kind::Scale: asTransform(o).localScale = {v[0], v[1]}; break;
+    case Kind::Move: asTransform(o).setPosition({v[0], v[1]}); break;
+    case Kind::MoveLocal: asTransform(o).localPosition = {v[0], v[1]}; break;
     case Kind::Rotate: {
         Transform& tr = asTransform(o);
         float parent = tr.rotation() - tr.localRotation;
-        tr.localRotation = mix(t.from[0], t.to[0], p) - parent;
+        tr.localRotation = v[0] - parent;
         break;
     }
     case Kind::Jump: {
-        Vec2 at{mix(t.from[0], t.to[0], p), mix(t.from[1], t.to[1], p)};
+        Vec2 at{v[0], v[1]};
         // Each hop is a parabola over its share of the way; the last one lands on the target.
-        float q = std::clamp(p, 0.0f, 1.0f) * static_cast<float>(t.hops);
-        float f = q - std::floor(q);
-        if (p < 1.0f) at.y += t.power * 4.0f * f * (1.0f - f);
+        if (p > 0.0f && p < 1.0f) {
+            float q = p * static_cast<float>(t.hops);
+            float f = q - std::floor(q);
+            at.y += t.power * 4.0f * f * (1.0f - f);
+        }
         asTransform(o).setPosition(at);
         break;
     }
-    case Kind::Fade: asImage(o).color.a = mix(t.from[0], t.to[0], p); break;
-    case Kind::Fill: asImage(o).setFillAmount(mix(t.from[0], t.to[0], p)); break;
-    case Kind::Colour:
-        asImage(o).color = {mix(t.from[0], t.to[0], p), mix(t.from[1], t.to[1], p), mix(t.from[2], t.to[2], p),
-                            mix(t.from[3], t.to[3], p)};
-        break;
+    case Kind::Fade: asImage(o).color.a = v[0]; break;
+    case Kind::Fill: asImage(o).setFillAmount(v[0]); break;
+    case Kind::Colour: asImage(o).color = {v[0], v[1], v[2], v[3]}; break;
     }
 }
 
 void TweenManager::completeTween(size_t index) {
+    if (tweens_[index].dead) return;
+    killTween(index);
+    if (!extras_[index].life) return; // a destroyed target goes quietly
     Tween& t = tweens_[index];
-    if (t.dead) return;
-    killTween(t);
-    if (!t.target) return; // a destroyed target goes quietly
     if (!t.started) capture(t);
-    // A yoyo with an even number of loops ends where it began.
-    bool backAtStart = t.loopType == LoopType::Yoyo && t.loops > 0 && t.loops % 2 == 0;
-    apply(t, backAtStart ? 0.0f : 1.0f);
-    // Moved out first: the callback may add tweens and move the list.
-    std::function<void()> fn = std::move(t.onComplete);
+    // A yoyo with an even number of loops ends where it began. The values are written as
+    // given, so a finished tween lands on them to the bit.
+    bool backAtStart = t.yoyo && t.loops > 0 && t.loops % 2 == 0;
+    write(t, backAtStart ? t.from : t.to, backAtStart ? 0.0f : 1.0f);
+    // Moved out first: the callback may add tweens and move the lists.
+    std::function<void()> fn = std::move(extras_[index].onComplete);
     if (!fn) return;
     Busy busy(busy_);
     try {
         fn();
     } catch (const std::exception& ex) {
         // Like a failing hook: logged with its object, and the frame goes on.
-        const Object* o = tweens_[index].target.get();
-        const Component* c = dynamic_cast<const Component*>(o);
+        const Component* c = dynamic_cast<const Component*>(extras_[index].life.get());
         const GameObject* g = c ? c->gameObject() : nullptr;
         engine_->platform().log("Tween callback on \"" + (g ? g->path() : std::string()) + "\" failed: " + ex.what());
     }
@@ -279,8 +298,9 @@ void TweenManager::advance() {
     for (size_t i = 0, n = tweens_.size(); i < n; ++i) {
         Tween& t = tweens_[i];
         if (t.dead || t.paused || t.frame >= frame) continue;
-        if (!t.target) {
-            killTween(t);
+        // A target is dropped when it is destroyed; this catches any that went otherwise.
+        if (!extras_[i].life) {
+            killTween(i);
             continue;
         }
         t.elapsed += t.unscaled ? udt : dt;
@@ -291,73 +311,88 @@ void TweenManager::advance() {
             completeTween(i);
             continue;
         }
-        const int64_t loop = run / t.duration;
-        float f = static_cast<float>(static_cast<double>(run - loop * t.duration) / static_cast<double>(t.duration));
-        if (t.loopType == LoopType::Yoyo && (loop & 1)) f = 1.0f - f;
+        float f;
+        if (run < t.duration) {
+            f = static_cast<float>(static_cast<double>(run) * t.perTick);
+        } else {
+            const int64_t loop = run / t.duration;
+            f = static_cast<float>(static_cast<double>(run - loop * t.duration) * t.perTick);
+            if (t.yoyo && (loop & 1)) f = 1.0f - f;
+        }
         apply(t, t.ease == Ease::Linear ? f : evaluateEase(t.ease, f));
     }
 }
 
 int TweenManager::kill(const Object* target, bool complete) {
-    if (!target || !perTarget_.count(target)) return 0;
+    auto it = target ? perTarget_.find(target) : perTarget_.end();
+    if (it == perTarget_.end()) return 0;
+    // A copy: callbacks may add tweens to this target, and those are not part of this kill.
+    const std::vector<uint64_t> ids = it->second;
     int hit = 0;
-    // Tweens that the callbacks below make are not part of this kill.
-    for (size_t i = 0, n = tweens_.size(); i < n; ++i) {
-        if (tweens_[i].dead || tweens_[i].key != target) continue;
+    for (uint64_t id : ids) {
+        size_t i = indexOf(id);
+        if (i == npos) continue;
         ++hit;
         if (complete)
             completeTween(i);
         else
-            killTween(tweens_[i]);
+            killTween(i);
     }
     compact();
     return hit;
 }
 
 int TweenManager::pause(const Object* target) {
-    if (!target || !perTarget_.count(target)) return 0;
+    auto it = target ? perTarget_.find(target) : perTarget_.end();
+    if (it == perTarget_.end()) return 0;
     int hit = 0;
-    for (Tween& t : tweens_)
-        if (!t.dead && t.key == target && !t.paused) {
-            t.paused = true;
+    for (uint64_t id : it->second)
+        if (size_t i = indexOf(id); i != npos && !tweens_[i].paused) {
+            tweens_[i].paused = true;
             ++hit;
         }
     return hit;
 }
 
 int TweenManager::resume(const Object* target) {
-    if (!target || !perTarget_.count(target)) return 0;
+    auto it = target ? perTarget_.find(target) : perTarget_.end();
+    if (it == perTarget_.end()) return 0;
     int hit = 0;
-    for (Tween& t : tweens_)
-        if (!t.dead && t.key == target && t.paused) {
-            t.paused = false;
+    for (uint64_t id : it->second)
+        if (size_t i = indexOf(id); i != npos && tweens_[i].paused) {
+            tweens_[i].paused = false;
             ++hit;
         }
     return hit;
 }
 
 bool TweenManager::isTweening(const Object* target) const {
-    if (!target || !perTarget_.count(target)) return false;
-    return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return !t.dead && t.key == target; });
+    auto it = target ? perTarget_.find(target) : perTarget_.end();
+    if (it == perTarget_.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(), [&](uint64_t id) { return indexOf(id) != npos; });
 }
 
 void TweenManager::killAll() {
-    for (Tween& t : tweens_) killTween(t);
+    for (size_t i = 0; i < tweens_.size(); ++i) killTween(i);
     compact();
 }
 
 size_t TweenManager::activeCount() const { return tweens_.size() - dead_; }
 
 void TweenManager::reserve(size_t capacity) {
-    if (capacity > tweens_.capacity()) tweens_.reserve(capacity);
+    if (capacity <= tweens_.capacity()) return;
+    tweens_.reserve(capacity);
+    extras_.reserve(capacity);
+    ids_.reserve(capacity);
 }
 
 void TweenManager::setCapacity(size_t tweens, size_t) { reserve(tweens); }
 
 void TweenManager::dropTarget(Object* target) {
-    if (!target || !perTarget_.count(target)) return;
-    for (Tween& t : tweens_)
-        if (t.key == target) killTween(t);
+    auto it = target ? perTarget_.find(target) : perTarget_.end();
+    if (it == perTarget_.end()) return;
+    for (uint64_t id : it->second)
+        if (size_t i = indexOf(id); i != npos) killTween(i);
     compact();
 }
 
@@ -366,10 +401,12 @@ void TweenManager::clearAll() {
         killAll();
         return;
     }
-    Busy busy(busy_);
-    std::vector<Tween> gone;
-    gone.swap(tweens_);
-    tweens_.reserve(gone.capacity());
+    Busy busy(busy_); // dropped callbacks may reach back in here
+    std::vector<Extra> gone;
+    gone.swap(extras_);
+    extras_.reserve(gone.capacity());
+    tweens_.clear();
+    ids_.clear();
     perTarget_.clear();
     dead_ = 0;
     gone.clear();
@@ -377,21 +414,30 @@ void TweenManager::clearAll() {
 
 void TweenManager::compact() {
     // Indices must hold while a pass or a callback is under way. Dead tweens are skipped
-    // cheaply, so the list is packed only once they make up a good part of it.
+    // cheaply, so the lists are packed only once they make up a good part of them.
     if (busy_ > 0 || dead_ == 0 || dead_ * 4 < tweens_.size()) return;
     Busy busy(busy_); // dropped callbacks may reach back in here
     size_t w = 0;
     for (size_t r = 0; r < tweens_.size(); ++r) {
-        Tween& t = tweens_[r];
-        if (t.dead) {
-            auto c = perTarget_.find(t.key);
-            if (c != perTarget_.end() && --c->second == 0) perTarget_.erase(c);
+        if (tweens_[r].dead) {
+            auto it = perTarget_.find(tweens_[r].target);
+            if (it != perTarget_.end()) {
+                auto& list = it->second;
+                list.erase(std::remove(list.begin(), list.end(), ids_[r]), list.end());
+                if (list.empty()) perTarget_.erase(it);
+            }
             continue;
         }
-        if (w != r) tweens_[w] = std::move(t);
+        if (w != r) {
+            tweens_[w] = tweens_[r];
+            extras_[w] = std::move(extras_[r]);
+            ids_[w] = ids_[r];
+        }
         ++w;
     }
-    tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(w), tweens_.end());
+    tweens_.resize(w);
+    extras_.erase(extras_.begin() + static_cast<std::ptrdiff_t>(w), extras_.end());
+    ids_.resize(w);
     dead_ = 0;
 }
 

@@ -19,7 +19,7 @@ class Time;
 class Transform;
 class TweenManager;
 
-enum class LoopType {
+enum class LoopType : uint8_t {
     Restart, // every loop runs from the start value again
     Yoyo,    // every other loop runs backwards
 };
@@ -106,44 +106,56 @@ private:
 
     enum class Kind : uint8_t { Scale, Move, MoveLocal, Rotate, Jump, Fade, Fill, Colour };
 
+    // What every frame reads, kept small so that thousands of tweens stay in cache.
     struct Tween {
-        uint64_t id = 0;
-        Ref<Object> target;
-        const Object* key = nullptr; // the target's address, also after it died
+        Object* target = nullptr; // its address also after it died
+        int64_t elapsed = 0;
+        int64_t delay = 0;
+        int64_t duration = 0;
+        double perTick = 0.0; // 1 / duration
+        uint64_t frame = 0; // made in this frame
+        float from[4] = {};
+        float to[4] = {};
+        float power = 0.0f;
+        int32_t loops = 1; // negative: for ever
+        uint16_t hops = 1;
         Kind kind = Kind::Scale;
         Ease ease = Ease::Linear;
-        LoopType loopType = LoopType::Restart;
+        bool yoyo = false;
         bool started = false;
         bool paused = false;
         bool dead = false;
         bool unscaled = false;
-        int loops = 1; // negative: for ever
-        uint64_t frame = 0; // made in this frame
-        int64_t delay = 0;
-        int64_t duration = 0;
-        int64_t elapsed = 0;
-        float from[4] = {};
-        float to[4] = {};
-        float power = 0.0f;
-        int hops = 1;
+    };
+    // The rest, beside each tween at the same index.
+    struct Extra {
+        Ref<Object> life;
         std::function<void()> onComplete;
     };
 
     TweenHandle add(Object& target, Engine& engine, Kind kind, const float* to, int count, float duration);
-    Tween* find(uint64_t id);
-    const Tween* find(uint64_t id) const;
-    void killTween(Tween& t);
+    // Index of a live tween, or npos.
+    size_t indexOf(uint64_t id) const;
+    void killTween(size_t index);
     // Marks the tween dead, writes its end value and fires its callback.
     void completeTween(size_t index);
     void capture(Tween& t);
-    void apply(Tween& t, float p);
+    // Writes the value at fraction p of the way, or the given values (p only shapes a jump).
+    static void apply(const Tween& t, float p);
+    static void write(const Tween& t, const float (&values)[4], float p);
     void advance();
     void compact();
 
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
     Engine* engine_ = nullptr;
     const Time* time_ = nullptr;
-    std::vector<Tween> tweens_; // in the order they were made, so ids ascend
-    std::unordered_map<const Object*, uint32_t> perTarget_; // tweens listed per target, dead or not
+    // Parallel lists in the order the tweens were made, so ids ascend.
+    std::vector<Tween> tweens_;
+    std::vector<Extra> extras_;
+    std::vector<uint64_t> ids_;
+    // Ids of each target's tweens in the order made, dead ones until the lists are packed.
+    std::unordered_map<const Object*, std::vector<uint64_t>> perTarget_;
     uint64_t nextId_ = 1;
     size_t dead_ = 0;
     int busy_ = 0; // passes, callbacks and packing in progress

@@ -508,6 +508,73 @@ TEST_F(TweenTest, CapacityOnlyGrows) {
     EXPECT_GE(tweens().capacity(), 10001u) << "clearing keeps the room";
 }
 
+TEST_F(TweenTest, ChurnKeepsEveryTargetsTweensInStep) {
+    // Tweens made, killed, completed and finished at random over many targets, checked against
+    // a plain count of what should be running and of the callbacks that should have fired.
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 12; ++i) objects.push_back(make("o" + std::to_string(i)));
+    struct Made {
+        TweenHandle handle;
+        size_t target;
+        int64_t endsOn; // frame
+    };
+    std::vector<Made> made;
+    int fired = 0, expectedFired = 0;
+    uint32_t seed = 12345;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int f = 1; f <= 400; ++f) {
+        for (int k = 0, n = static_cast<int>(next(6)); k < n; ++k) {
+            size_t target = next(12);
+            int frames = static_cast<int>(next(30));
+            TweenHandle h = tweens().moveLocal(objects[target]->transform(), {1.0f, 0.0f}, static_cast<float>(frames) / 60.0f)
+                                .onComplete([&] { ++fired; });
+            made.push_back({h, target, static_cast<int64_t>(frameNow()) + std::max(frames, 1)});
+        }
+        switch (next(4)) {
+        case 0: {
+            size_t target = next(12);
+            bool complete = next(2) == 0;
+            for (Made& m : made)
+                if (m.target == target && m.handle.isActive()) {
+                    if (complete) ++expectedFired;
+                    m.endsOn = 0;
+                }
+            tweens().kill(&objects[target]->transform(), complete);
+            break;
+        }
+        case 1:
+            if (!made.empty()) {
+                Made& m = made[next(static_cast<uint32_t>(made.size()))];
+                m.handle.kill();
+                m.endsOn = 0;
+            }
+            break;
+        default: break;
+        }
+        step();
+        for (Made& m : made)
+            if (m.endsOn == f) {
+                ++expectedFired;
+                m.endsOn = 0;
+            }
+        ASSERT_EQ(fired, expectedFired) << "frame " << f;
+        size_t running = 0;
+        std::vector<int> perTarget(12, 0);
+        for (const Made& m : made) {
+            ASSERT_EQ(m.handle.isActive(), m.endsOn != 0) << "frame " << f;
+            if (m.endsOn != 0) {
+                ++running;
+                ++perTarget[m.target];
+            }
+        }
+        ASSERT_EQ(tweens().activeCount(), running);
+        for (size_t t = 0; t < 12; ++t) ASSERT_EQ(tweens().isTweening(&objects[t]->transform()), perTarget[t] > 0);
+    }
+}
+
 TEST_F(TweenTest, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
     GameObject* o = make("Stove");
     Log log;
