@@ -21,7 +21,7 @@ Routine& Routine::operator=(Routine&& o) noexcept {
 }
 
 Routine::~Routine() {
-    if (handle_) handle_.destroy();
+    if (handle_) std::exchange(handle_, {}).destroy();
 }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
@@ -32,29 +32,6 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handl
     parent.promise().step = step;
     if (step) step->leaf = parent;
     return parent;
-}
-
-std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
-    step->kind = Step::Kind::Seconds;
-    step->ticks = std::max<int64_t>(0, Time::toTicks(w.seconds));
-    return {};
-}
-
-std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
-    step->kind = Step::Kind::Realtime;
-    step->ticks = std::max<int64_t>(0, Time::toTicks(w.seconds));
-    return {};
-}
-
-std::suspend_always Routine::promise_type::await_transform(WaitForFrame) {
-    step->kind = Step::Kind::Frame;
-    return {};
-}
-
-std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
-    step->kind = Step::Kind::Until;
-    step->until = std::move(w.condition);
-    return {};
 }
 
 std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(Handle parent) noexcept {
@@ -100,7 +77,7 @@ size_t RoutineScheduler::indexOf(uint64_t id) const {
     return it != entries_.end() && it->id == id ? static_cast<size_t>(it - entries_.begin()) : entries_.size();
 }
 
-void RoutineScheduler::resume(size_t i) {
+inline void RoutineScheduler::resume(size_t i) {
     Routine::Step step;
     Routine::Handle leaf = entries_[i].leaf;
     step.leaf = leaf;
@@ -125,7 +102,7 @@ void RoutineScheduler::resume(size_t i) {
     switch (step.kind) {
     case Routine::Step::Kind::Seconds: e.due = time_->ticks() + step.ticks; break;
     case Routine::Step::Kind::Realtime: e.due = time_->unscaledTicks() + step.ticks; break;
-    case Routine::Step::Kind::Until: e.until = std::move(step.until); break;
+    case Routine::Step::Kind::Until: break;
     case Routine::Step::Kind::Frame: break;
     }
 }
@@ -151,7 +128,6 @@ void RoutineScheduler::kill(size_t i) {
     if (e.running || !e.root) return;
     Routine::Handle root = std::exchange(e.root, {});
     e.leaf = {};
-    std::function<bool()> until = std::move(e.until);
     // Destroying the frame runs the body's destructors, which may start or stop routines.
     root.destroy();
 }
@@ -164,11 +140,21 @@ bool RoutineScheduler::waitOver(size_t i) {
     case Routine::Step::Kind::Seconds: return time_->ticks() >= e.due;
     case Routine::Step::Kind::Realtime: return time_->unscaledTicks() >= e.due;
     case Routine::Step::Kind::Until: {
-        if (!e.until) return true;
-        // Held outside the list while it runs: the condition may start routines.
-        std::function<bool()> condition = std::move(entries_[i].until);
+        std::function<bool()>& condition = e.leaf.promise().until;
+        if (!condition) return true;
+        // Counted as running, so a condition that stops its own routine keeps the frame alive.
+        entries_[i].running = true;
+        ++depth_;
+        struct Done {
+            RoutineScheduler& s;
+            size_t i;
+            ~Done() {
+                --s.depth_;
+                s.entries_[i].running = false;
+            }
+        } done{*this, i};
         bool over = condition();
-        if (!over && !entries_[i].dead) entries_[i].until = std::move(condition);
+        if (over) condition = nullptr; // its captures go now rather than with the frame
         return over;
     }
     }
@@ -202,8 +188,11 @@ void RoutineScheduler::resumeDue() {
             fail(owner, std::current_exception());
             continue;
         }
-        if (!over || entries_[i].dead) continue; // the condition may stop it
-        resume(i);
+        if (entries_[i].dead) {
+            kill(i); // the condition stopped its own routine: the frame goes now
+            continue;
+        }
+        if (over) resume(i);
     }
 }
 

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "engine/DelayedCalls.h"
+#include "engine/Time.h"
 
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,7 +17,6 @@ namespace qf {
 class Component;
 class Engine;
 class GameObject;
-class Time;
 
 // What a routine can wait for. Every wait lasts at least until the next frame.
 struct WaitForSeconds { // scaled game time
@@ -26,6 +27,11 @@ struct WaitForSecondsRealtime { // unscaled time
 };
 struct WaitForFrame {}; // one frame, whatever the time scale
 struct WaitUntil {      // asked once a frame from the next frame on
+    // A constructor rather than an aggregate: g++ 12 frees the condition of an aggregate
+    // temporary twice when a routine is stopped while it waits on it.
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    explicit WaitUntil(F&& f) : condition(std::forward<F>(f)) {}
     std::function<bool()> condition;
 };
 inline WaitForFrame nextFrame() { return {}; }
@@ -43,13 +49,13 @@ public:
         enum class Kind : uint8_t { Seconds, Realtime, Frame, Until };
         Kind kind = Kind::Frame;
         int64_t ticks = 0;
-        std::function<bool()> until;
         Handle leaf;
     };
 
     struct promise_type {
         Step* step = nullptr;
         Handle parent; // set while this routine runs as a wait of another
+        std::function<bool()> until; // the condition of a WaitUntil, kept in the frame
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -64,10 +70,19 @@ public:
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
-        std::suspend_always await_transform(WaitForSeconds w);
-        std::suspend_always await_transform(WaitForSecondsRealtime w);
-        std::suspend_always await_transform(WaitForFrame);
-        std::suspend_always await_transform(WaitUntil w);
+        // Each wait files itself in the step; the scheduler stamps when it began.
+        std::suspend_always await_transform(WaitForSeconds w) { return wait(Step::Kind::Seconds, w.seconds); }
+        std::suspend_always await_transform(WaitForSecondsRealtime w) { return wait(Step::Kind::Realtime, w.seconds); }
+        std::suspend_always await_transform(WaitForFrame) { return wait(Step::Kind::Frame, 0.0); }
+        std::suspend_always await_transform(WaitUntil&& w) {
+            until = std::move(w.condition);
+            return wait(Step::Kind::Until, 0.0);
+        }
+        std::suspend_always wait(Step::Kind kind, double seconds) {
+            step->kind = kind;
+            step->ticks = seconds > 0.0 ? Time::toTicks(seconds) : 0;
+            return {};
+        }
         struct NestedAwaiter;
         NestedAwaiter await_transform(Routine&& child);
     };
@@ -153,7 +168,6 @@ private:
         bool dead = false;
         uint64_t frame = 0; // the frame the wait began in
         int64_t due = 0;    // tick count that ends a seconds wait
-        std::function<bool()> until;
     };
 
     size_t indexOf(uint64_t id) const;

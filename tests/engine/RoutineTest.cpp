@@ -130,8 +130,10 @@ TEST_F(RoutineTest, AFrozenWaitGoesOnWhenTimeRunsAgain) {
 }
 
 Routine untilFlag(Engine* e, const bool* flag, int* asked, uint64_t* endedAt) {
+    // Three captures: too big for std::function's own buffer, so the stop test below frees it.
     co_await WaitUntil{[=] {
         ++*asked;
+        if (*flag) *endedAt = 0;
         return *flag;
     }};
     *endedAt = e->time().frameCount();
@@ -157,6 +159,39 @@ TEST_F(RoutineTest, WaitUntilAsksOnceAFrameFromTheNextFrame) {
     step(3);
     EXPECT_EQ(endedAt, 7u) << "the first frame after the flag turned";
     EXPECT_EQ(asked, 6);
+}
+
+Routine untilStops(Host* h, Log* log, int* alive, int* asked) {
+    Alive a(alive);
+    co_await WaitUntil{[=] {
+        // A condition may start routines (the list grows under it) and stop its own.
+        for (int i = 0; i < 64; ++i) h->startCoroutine(ticker(&h->engine(), log, "n"));
+        h->stopAllCoroutines();
+        ++*asked;
+        return false;
+    }};
+    log->push_back("never");
+}
+
+TEST_F(RoutineTest, AConditionThatStopsItsOwnRoutineFreesItAfterwards) {
+    Log log;
+    int alive = 0, asked = 0;
+    Host* h = host();
+    RoutineHandle r = h->startCoroutine(untilStops(h, &log, &alive, &asked));
+    step(3);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(alive, 0);
+    EXPECT_FALSE(running(r));
+    EXPECT_EQ(engine().routines().runningCount(), 0u);
+    EXPECT_EQ(log.size(), 64u) << "each started routine ran up to its first wait";
+
+    // Stopped from outside while it waits on a condition with captures of its own.
+    bool never = false;
+    uint64_t endedAt = 0;
+    r = h->startCoroutine(untilFlag(e(), &never, &asked, &endedAt));
+    step();
+    h->stopCoroutine(r);
+    EXPECT_FALSE(running(r));
 }
 
 // Order.
