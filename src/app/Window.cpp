@@ -67,7 +67,8 @@ void Window::handle(const SDL_Event& e, const Handlers& h, bool acceptInput) {
             updateLetterbox();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
+            // Only a minimise: windows are hidden and shown around their creation and on
+            // workspace switches, and a phone game keeps running while merely covered.
             if (!minimized_) {
                 minimized_ = true;
                 if (h.pause) h.pause(true);
