@@ -238,8 +238,8 @@ inline void TweenManager::write(const Tween& t, const float (&v)[4], float p) {
     case Kind::MoveLocal: asTransform(o).localPosition = {v[0], v[1]}; break;
     case Kind::Rotate: {
         Transform& tr = asTransform(o);
-        float parent = tr.rotation() - tr.localRotation;
-        tr.localRotation = v[0] - parent;
+        const GameObject* parent = tr.gameObject()->parent();
+        tr.localRotation = v[0] - (parent ? parent->transform().rotation() : 0.0f);
         break;
     }
     case Kind::Jump: {

@@ -99,7 +99,7 @@ TEST_F(TweenTest, EveryKindReachesItsEndValueExactly) {
         EXPECT_THAT(done, IsEmpty());
         hx.step();
         EXPECT_THAT(done, ElementsAre(30u));
-        if (std::string(c.name).starts_with("world") || std::string(c.name).starts_with("z rotation"))
+        if (std::string(c.name).starts_with("world"))
             EXPECT_THAT(c.read(o), Pointwise(FloatNear(1e-4f), c.end)); // through the parent's transform
         else
             EXPECT_EQ(c.read(o), c.end);
