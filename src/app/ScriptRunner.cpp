@@ -80,7 +80,10 @@ bool ScriptRunner::execute(const ScriptCommand& c, ojson& r, std::string& error)
             error = "no scene named '" + c.arg + "'";
             return false;
         }
-        engine_.scenes().loadScene(c.arg);
+        if (!engine_.scenes().loadScene(c.arg)) {
+            error = "scene '" + c.arg + "' did not load: " + engine_.scenes().lastError();
+            return false;
+        }
         frames(1);
         r["scene"] = engine_.scenes().activeSceneName();
         r["objects"] = SceneInspector::count(engine_);

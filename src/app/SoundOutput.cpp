@@ -101,11 +101,12 @@ Mix_Chunk* SoundOutput::chunk(const std::string& clip) {
 }
 
 void SoundOutput::play(const void* source, const std::string& clip, float volume, bool loop) {
-    if (findClip(clip).empty()) {
+    if (!known_.count(clip) && findClip(clip).empty()) {
         if (missing_.insert(clip).second)
             log_("sound: missing clip '" + clip + "' (no " + (dir_ / clip).string() + ".ogg/.wav/.mp3/.flac)");
         return;
     }
+    known_.insert(clip);
     if (!open_) return;
     Mix_Chunk* c = chunk(clip);
     if (!c) return;

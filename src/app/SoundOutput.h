@@ -50,6 +50,7 @@ private:
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::set<std::string> missing_;
+    std::set<std::string> known_; // clips whose file was found once
     std::vector<const void*> owner_; // by mixer channel
 };
 

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace qf {
 namespace {
@@ -113,6 +116,23 @@ TEST_F(ScriptRunnerTest, ABadPathOrSceneStopsTheScriptNamingTheLine) {
         EXPECT_EQ(host.frames, 1);
         EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
     }
+}
+
+TEST(ScriptRunnerBrokenScene, ABrokenSceneFileIsAnErrorNamingTheLine) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("qf-broken-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes" / "Broken.json") << "{\"objects\": [{\"name\": \"A\", \"components\": [{\"class\": \"NoSuchClass\"}]}]}";
+    EngineConfig cfg;
+    cfg.dataDir = dir;
+    Engine engine(std::move(cfg));
+    FakeHost host(engine);
+    std::ostringstream out, err;
+    ScriptRunner r(engine, host, out, err, "b.qfs");
+    EXPECT_EQ(r.run(Script::parse("scene Broken\nframes 1\n")), 1);
+    EXPECT_NE(err.str().find("b.qfs:1: scene 'Broken' did not load"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("NoSuchClass"), std::string::npos) << err.str();
+    fs::remove_all(dir);
 }
 
 TEST_F(ScriptRunnerTest, PrefsAreSavedWhenTheRunEnds) {
