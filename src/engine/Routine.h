@@ -39,6 +39,8 @@ inline WaitForFrame nextFrame() { return {}; }
 // The coroutine type of a routine body:
 //   Routine blink() { for (;;) { flip(); co_await WaitForSeconds{0.5}; } }
 // A body may also co_await another Routine, which runs as part of it until it ends.
+// Parameters are copied into the routine's frame, so pass what the body needs as arguments
+// of a member or free function; a capturing lambda that is itself the body dies before it.
 class Routine {
 public:
     struct promise_type;
