@@ -122,7 +122,7 @@ void CustomerManager::flyToCustomer(Customer* c, int orderNumber, OrderServingSc
         CustomerManager& m = *self;
         // The customer may have run out of patience or been sent away during the flight; a
         // visit is booked and paid once, so the late dish is not booked.
-        const bool booked = target && target->visitNumber() == visit && !target->hasPaidThisVisit() && target->isSent;
+        const bool booked = target && target->visitNumber() == visit && !target->hasPaidThisVisit() && target->isWaiting;
         if (sound()) sound()->orderServeSound(1.0f);
         if (booked) {
             if (orderNumber >= 0 && orderNumber < static_cast<int>(target->orders.size()) && target->orders[orderNumber])
