@@ -386,7 +386,9 @@ void Engine::destroyNow(GameObject* o) {
         auto& sib = o->parent_->children_;
         sib.erase(std::remove_if(sib.begin(), sib.end(), [&](auto& p) { return p.get() == o; }), sib.end());
     } else {
-        roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == o; }), roots_.end());
+        // Searched from the back: teardown and scene changes remove the newest roots first.
+        auto it = std::find_if(roots_.rbegin(), roots_.rend(), [&](auto& p) { return p.get() == o; });
+        if (it != roots_.rend()) roots_.erase(std::next(it).base());
     }
 }
 
@@ -394,7 +396,7 @@ void Engine::clearScene() {
     std::vector<GameObject*> doomed;
     for (auto& r : roots_)
         if (!r->persistent()) doomed.push_back(r.get());
-    for (GameObject* o : doomed) destroyNow(o);
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) destroyNow(*it);
     prefs_->commit();
 }
 
