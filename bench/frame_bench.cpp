@@ -2,8 +2,8 @@
 // software render at 1920x1080. Goals at this stage: update under 1 ms, render under 8 ms.
 #include "app/ArtLibrary.h"
 #include "app/FontLibrary.h"
-#include "app/SoftwareCanvas.h"
 #include "app/SceneInspector.h"
+#include "app/SoftwareCanvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -104,6 +104,7 @@ void BM_UpdateBusiestScene(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateBusiestScene)->Unit(benchmark::kMicrosecond);
 
+#if QF_WINDOW
 void BM_UpdateAndRenderBusiestScene(benchmark::State& state) {
     Busiest b = busiestScene();
     FontLibrary fonts([](const std::string&) {});
@@ -117,6 +118,7 @@ void BM_UpdateAndRenderBusiestScene(benchmark::State& state) {
     setLabel(state, b.name.empty() ? "(no scene)" : b.name, *b.engine);
 }
 BENCHMARK(BM_UpdateAndRenderBusiestScene)->Unit(benchmark::kMillisecond);
+#endif
 
 void BM_UpdateKitchenLike(benchmark::State& state) {
     auto e = kitchenLike();
@@ -125,6 +127,7 @@ void BM_UpdateKitchenLike(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateKitchenLike)->Unit(benchmark::kMicrosecond);
 
+#if QF_WINDOW
 void BM_UpdateAndRenderKitchenLike(benchmark::State& state) {
     auto e = kitchenLike();
     FontLibrary fonts([](const std::string&) {});
@@ -138,6 +141,7 @@ void BM_UpdateAndRenderKitchenLike(benchmark::State& state) {
     setLabel(state, "kitchen-like", *e);
 }
 BENCHMARK(BM_UpdateAndRenderKitchenLike)->Unit(benchmark::kMillisecond);
+#endif
 
 } // namespace
 } // namespace qf

@@ -21,8 +21,10 @@
 #include "engine/WallClock.h"
 #include "state/StateCommands.h"
 
+#if QF_WINDOW
 #include <SDL.h>
 #include <SDL_image.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -78,12 +80,16 @@ private:
     int prepare();
     int runScript(const Script& script);
     int runHeadless();
+#if QF_WINDOW
     int runWindow();
+#endif
     void step(double dt);
     void quit();
     bool sceneExists(const std::string& name) const;
+#if QF_WINDOW
     void ensureArt();
     SoftwareCanvas& canvas();
+#endif
     bool screenshot(const std::filesystem::path& file, nlohmann::ordered_json& info, std::string& error);
 
     friend class HeadlessHost;
@@ -98,11 +104,13 @@ private:
     std::unique_ptr<SoundOutput> sound_;
     DesktopPlatform* platform_ = nullptr; // owned by the engine
     std::unique_ptr<Engine> engine_;
+#if QF_WINDOW
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<ArtLibrary> art_;
     std::unique_ptr<SoftwareCanvas> canvas_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<SceneRenderer> screen_;
+#endif
     std::set<std::string> saveErrors_;
     bool quitDone_ = false;
 };
@@ -110,15 +118,19 @@ private:
 Run::~Run() {
     // Textures before their renderers, renderers before the window, fonts before TTF_Quit,
     // the engine (whose sources stop their sounds) before the sound output.
+#if QF_WINDOW
     screen_.reset();
     canvas_.reset();
     window_.reset();
     art_.reset();
     fonts_.reset();
+#endif
     engine_.reset();
     sound_.reset();
+#if QF_WINDOW
     if (sdlImage_) IMG_Quit();
     SDL_Quit();
+#endif
 }
 
 void Run::step(double dt) {
@@ -142,6 +154,7 @@ void Run::quit() {
 
 bool Run::sceneExists(const std::string& name) const { return engine_->scenes().hasScene(name); }
 
+#if QF_WINDOW
 void Run::ensureArt() {
     if (art_) return;
     auto log = [this](const std::string& l) { platform_->log(l); };
@@ -156,7 +169,14 @@ SoftwareCanvas& Run::canvas() {
     return *canvas_;
 }
 
+#endif
+
 bool Run::screenshot(const std::filesystem::path& file, nlohmann::ordered_json& info, std::string& error) {
+#if !QF_WINDOW
+    (void)file, (void)info;
+    error = "this build has no window front end (built without SDL), so it takes no screenshots";
+    return false;
+#else
     SoftwareCanvas& c = canvas();
     if (!c.valid()) {
         error = c.error();
@@ -173,6 +193,7 @@ bool Run::screenshot(const std::filesystem::path& file, nlohmann::ordered_json& 
     info["texts"] = c.stats().texts;
     info["placeholders"] = c.stats().placeholders;
     return true;
+#endif
 }
 
 class HeadlessHost : public ScriptHost {
@@ -196,6 +217,7 @@ protected:
     Run& run_;
 };
 
+#if QF_WINDOW
 // A script in a window: the person watches at the game's own pace; their clicks are ignored
 // so the run stays the script's.
 class WindowHost : public HeadlessHost {
@@ -216,6 +238,7 @@ public:
 private:
     bool closed_ = false;
 };
+#endif
 
 int Run::prepare() {
     dataDir_ = opt_.dataDir ? *opt_.dataDir : std::filesystem::path(QF_DATA_DIR);
@@ -247,14 +270,21 @@ int Run::prepare() {
     }
 
     if (!headless) {
+#if QF_WINDOW
         std::string error;
         window_ = Window::open("Quillfern", error);
         if (!window_) {
             err_ << "quillfern: " << error << "; run with --headless to play without a window\n";
             return 2;
         }
+#else
+        err_ << "quillfern: this build has no window front end (built without SDL); run with --headless\n";
+        return 2;
+#endif
     }
+#if QF_WINDOW
     sdlImage_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+#endif
 
     auto platform = std::make_unique<DesktopPlatform>(po, nullptr);
     platform_ = platform.get();
@@ -281,10 +311,12 @@ int Run::prepare() {
     ArtLibrary::registerArtSizes(dataDir_ / "sprites", engine_->sprites());
     SoundOutput::registerClipLengths(dataDir_ / "sounds", engine_->sprites());
 
+#if QF_WINDOW
     if (window_) {
         ensureArt();
         screen_ = std::make_unique<SceneRenderer>(window_->renderer(), *art_, *fonts_);
     }
+#endif
 
     if (sceneExists(opt_.scene)) {
         engine_->scenes().loadScene(opt_.scene);
@@ -338,8 +370,10 @@ int Run::start() {
     int rc = 0;
     if (opt_.script)
         rc = runScript(script);
+#if QF_WINDOW
     else if (window_)
         rc = runWindow();
+#endif
     else
         rc = runHeadless();
     quit();
@@ -347,11 +381,10 @@ int Run::start() {
 }
 
 int Run::runScript(const Script& script) {
-    std::unique_ptr<ScriptHost> host;
-    if (window_)
-        host = std::make_unique<WindowHost>(*this);
-    else
-        host = std::make_unique<HeadlessHost>(*this);
+    std::unique_ptr<ScriptHost> host = std::make_unique<HeadlessHost>(*this);
+#if QF_WINDOW
+    if (window_) host = std::make_unique<WindowHost>(*this);
+#endif
     ScriptRunner runner(*engine_, *host, out_, err_, opt_.script->string());
     int rc = runner.run(script);
     quitDone_ = true; // the runner ended the run as a quit
@@ -373,6 +406,7 @@ int Run::runHeadless() {
     return 0;
 }
 
+#if QF_WINDOW
 int Run::runWindow() {
     bool quitting = false;
     bool paused = false;
@@ -422,6 +456,7 @@ int Run::runWindow() {
     }
     return 0;
 }
+#endif
 
 } // namespace
 

@@ -3,8 +3,10 @@
 #include "app/FontLibrary.h"
 #include "engine/SpriteLibrary.h"
 
+#if QF_WINDOW
 #include <SDL.h>
 #include <SDL_image.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,7 @@ namespace qf {
 
 namespace {
 
+#if QF_WINDOW
 int clampSize(int v) { return std::clamp(v, 4, 2048); }
 
 SDL_Surface* toArgb(SDL_Surface* s) {
@@ -27,6 +30,7 @@ SDL_Surface* toArgb(SDL_Surface* s) {
     SDL_FreeSurface(s);
     return c;
 }
+#endif
 
 Rgb hsv(float h, float s, float v) {
     float c = v * s;
@@ -121,8 +125,10 @@ ArtLibrary::ArtLibrary(std::filesystem::path spritesDir, FontLibrary& fonts, Log
     : dir_(std::move(spritesDir)), fonts_(fonts), log_(std::move(log)) {}
 
 ArtLibrary::~ArtLibrary() {
+#if QF_WINDOW
     for (auto& [k, s] : surfaces_)
         if (s) SDL_FreeSurface(s);
+#endif
 }
 
 std::filesystem::path ArtLibrary::findArt(std::string_view art) const {
@@ -151,6 +157,8 @@ Rgb ArtLibrary::placeholderColor(std::string_view name) {
     return hsv(hue, 0.55f, value);
 }
 
+#if QF_WINDOW
+// Drawing art needs SDL; a build without the window front end draws nothing.
 SDL_Surface* ArtLibrary::art(const std::string& art, int width, int height, std::string& key) {
     std::filesystem::path file = findArt(art);
     if (file.empty()) {
@@ -241,5 +249,6 @@ SDL_Surface* ArtLibrary::placeholder(const std::string& art, int width, int heig
     }
     return surfaces_[key] = s;
 }
+#endif // QF_WINDOW
 
 } // namespace qf

@@ -1,5 +1,8 @@
 #include "app/FontLibrary.h"
 
+// SDL lives in the window front end only: a build without it (QF_WINDOW off) has none of this.
+#if QF_WINDOW
+
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -68,3 +71,5 @@ SDL_Surface* FontLibrary::render(const std::string& text, int pixelSize, int wra
 }
 
 } // namespace qf
+
+#endif // QF_WINDOW

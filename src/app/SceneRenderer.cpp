@@ -1,5 +1,8 @@
 #include "app/SceneRenderer.h"
 
+// SDL lives in the window front end only: a build without it (QF_WINDOW off) has none of this.
+#if QF_WINDOW
+
 #include "app/ArtLibrary.h"
 #include "app/FontLibrary.h"
 #include "app/Letterbox.h"
@@ -321,3 +324,5 @@ void SceneRenderer::drawText(const GameObject& o, const Text& text) {
 }
 
 } // namespace qf
+
+#endif // QF_WINDOW

@@ -1,5 +1,8 @@
 #include "app/SoftwareCanvas.h"
 
+// SDL lives in the window front end only: a build without it (QF_WINDOW off) has none of this.
+#if QF_WINDOW
+
 #include "app/Letterbox.h"
 
 #include <SDL.h>
@@ -54,3 +57,5 @@ Rgb SoftwareCanvas::pixel(int x, int y) const {
 }
 
 } // namespace qf
+
+#endif // QF_WINDOW

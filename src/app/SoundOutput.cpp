@@ -2,8 +2,10 @@
 
 #include "engine/SpriteLibrary.h"
 
+#if QF_WINDOW
 #include <SDL.h>
 #include <SDL_mixer.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +17,7 @@ namespace qf {
 SoundOutput::SoundOutput(std::filesystem::path soundsDir, Log log) : dir_(std::move(soundsDir)), log_(std::move(log)) {}
 
 SoundOutput::~SoundOutput() {
+#if QF_WINDOW
     if (!open_) return;
     Mix_HaltChannel(-1);
     for (auto& [name, c] : chunks_)
@@ -22,6 +25,7 @@ SoundOutput::~SoundOutput() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+#endif
 }
 
 float SoundOutput::wavSeconds(const std::filesystem::path& file) {
@@ -62,6 +66,10 @@ int SoundOutput::registerClipLengths(const std::filesystem::path& dir, SpriteLib
 }
 
 bool SoundOutput::openDevice() {
+#if !QF_WINDOW
+    log_("sound: this build has no sound output (built without SDL); the game goes on silent");
+    return false;
+#else
     if (open_) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_(std::string("sound: no audio device (") + SDL_GetError() + "); the game goes on silent");
@@ -77,6 +85,7 @@ bool SoundOutput::openDevice() {
     Mix_AllocateChannels(32);
     open_ = true;
     return true;
+#endif
 }
 
 std::filesystem::path SoundOutput::findClip(const std::string& clip) const {
@@ -89,6 +98,7 @@ std::filesystem::path SoundOutput::findClip(const std::string& clip) const {
     return {};
 }
 
+#if QF_WINDOW
 Mix_Chunk* SoundOutput::chunk(const std::string& clip) {
     if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
     Mix_Chunk* c = nullptr;
@@ -99,6 +109,7 @@ Mix_Chunk* SoundOutput::chunk(const std::string& clip) {
     chunks_[clip] = c;
     return c;
 }
+#endif
 
 void SoundOutput::play(const void* source, const std::string& clip, float volume, bool loop) {
     if (!known_.count(clip) && findClip(clip).empty()) {
@@ -107,6 +118,7 @@ void SoundOutput::play(const void* source, const std::string& clip, float volume
         return;
     }
     known_.insert(clip);
+#if QF_WINDOW
     if (!open_) return;
     Mix_Chunk* c = chunk(clip);
     if (!c) return;
@@ -116,6 +128,9 @@ void SoundOutput::play(const void* source, const std::string& clip, float volume
     Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
     if (static_cast<size_t>(ch) >= owner_.size()) owner_.resize(static_cast<size_t>(ch) + 1, nullptr);
     owner_[static_cast<size_t>(ch)] = source;
+#else
+    (void)source, (void)volume, (void)loop;
+#endif
 }
 
 void SoundOutput::stop(const void* source) {
@@ -124,16 +139,22 @@ void SoundOutput::stop(const void* source) {
     for (size_t ch = 0; ch < owner_.size(); ++ch)
         if (owner_[ch] == source) {
             owner_[ch] = nullptr;
+#if QF_WINDOW
             if (open_) Mix_HaltChannel(static_cast<int>(ch));
+#endif
         }
 }
 
 void SoundOutput::pauseAll(bool paused) {
+#if QF_WINDOW
     if (!open_) return;
     if (paused)
         Mix_Pause(-1);
     else
         Mix_Resume(-1);
+#else
+    (void)paused;
+#endif
 }
 
 } // namespace qf

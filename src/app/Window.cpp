@@ -1,5 +1,8 @@
 #include "app/Window.h"
 
+// SDL lives in the window front end only: a build without it (QF_WINDOW off) has none of this.
+#if QF_WINDOW
+
 #include <SDL.h>
 
 namespace qf {
@@ -123,3 +126,5 @@ void Window::handle(const SDL_Event& e, const Handlers& h, bool acceptInput) {
 void Window::present() { SDL_RenderPresent(renderer_); }
 
 } // namespace qf
+
+#endif // QF_WINDOW

@@ -81,7 +81,9 @@ TEST_F(ApplicationTest, NoDisplayPointsToHeadless) {
     else
         ::unsetenv("SDL_VIDEODRIVER");
     EXPECT_EQ(rc, 2);
+#if QF_WINDOW
     EXPECT_NE(err.str().find("no display"), std::string::npos) << err.str();
+#endif
     EXPECT_NE(err.str().find("--headless"), std::string::npos) << err.str();
 }
 

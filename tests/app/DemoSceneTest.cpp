@@ -1,4 +1,6 @@
 // The demo scene rendered headless: a few pixels that must be right, not a golden image.
+// Drawing and windows need SDL: built with the window front end only.
+#if QF_WINDOW
 #include "app/ArtLibrary.h"
 #include "app/FontLibrary.h"
 #include "app/SoftwareCanvas.h"
@@ -91,3 +93,5 @@ TEST_F(DemoSceneTest, ATapChangesTheTextOnScreen) {
 
 } // namespace
 } // namespace qf
+
+#endif // QF_WINDOW

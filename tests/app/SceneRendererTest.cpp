@@ -1,3 +1,5 @@
+// Drawing and windows need SDL: built with the window front end only.
+#if QF_WINDOW
 #include "app/ArtLibrary.h"
 #include "app/FontLibrary.h"
 #include "app/SceneRenderer.h"
@@ -298,3 +300,5 @@ TEST_F(SceneRendererTest, ASmallerCanvasShowsTheWholeSceneLetterboxed) {
 
 } // namespace
 } // namespace qf
+
+#endif // QF_WINDOW

@@ -1,4 +1,6 @@
 // The window's events on SDL's dummy video driver: which become taps, the back key and pauses.
+// Drawing and windows need SDL: built with the window front end only.
+#if QF_WINDOW
 #include "app/Window.h"
 
 #include <SDL.h>
@@ -125,3 +127,5 @@ TEST_F(WindowTest, AScriptedRunIgnoresThePersonButNotClosing) {
 
 } // namespace
 } // namespace qf
+
+#endif // QF_WINDOW
