@@ -9,10 +9,12 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "kitchen/Table.h"
+#include "shell/SceneActions.h"
 #include "shell/SoundManager.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 
+#include <functional>
 #include <string>
 
 namespace qf {
@@ -20,6 +22,18 @@ namespace qf {
 QF_REGISTER_COMPONENT(GameComplete);
 
 namespace {
+
+// The results dialogs' buttons.
+const bool actionsRegistered = [] {
+    using Fn = std::function<void(GameComplete&, const ActionArgs&)>;
+    SceneActions& a = SceneActions::get();
+    a.add<GameComplete>("clickOnReplay", Fn([](GameComplete& g, const ActionArgs&) { g.clickOnReplay(); }));
+    a.add<GameComplete>("clickOnHome", Fn([](GameComplete& g, const ActionArgs&) { g.clickOnHome(); }));
+    a.add<GameComplete>("clickOnNext", Fn([](GameComplete& g, const ActionArgs&) { g.clickOnNext(); }));
+    a.add<GameComplete>("openFacebookPage", Fn([](GameComplete& g, const ActionArgs&) { g.openFacebookPage(); }));
+    a.add<GameComplete>("rewardOnRewardedVideo", Fn([](GameComplete& g, const ActionArgs&) { g.rewardOnRewardedVideo(); }));
+    return true;
+}();
 
 SoundManager* sound() { return SoundManager::_instance; }
 GameEconomy* economy() { return GameEconomy::instance; }

@@ -17,6 +17,7 @@
 #include "kitchen/TimerOrCustomer.h"
 #include "progression/CoolCandiesManager.h"
 #include "services/Shop.h"
+#include "shell/SceneActions.h"
 #include "shell/SoundManager.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
@@ -29,6 +30,27 @@ namespace qf {
 QF_REGISTER_COMPONENT(UiMAnager);
 
 namespace {
+
+// The operations the play scenes' buttons are bound to.
+const bool actionsRegistered = [] {
+    using Fn = std::function<void(UiMAnager&, const ActionArgs&)>;
+    SceneActions& a = SceneActions::get();
+    a.add<UiMAnager>("clickOnPauseButton", Fn([](UiMAnager& u, const ActionArgs&) { u.clickOnPauseButton(); }));
+    a.add<UiMAnager>("clickOnContineuButton", Fn([](UiMAnager& u, const ActionArgs& x) { u.clickOnContineuButton(x.object); }));
+    a.add<UiMAnager>("clickOnExitButton", Fn([](UiMAnager& u, const ActionArgs&) { u.clickOnExitButton(); }));
+    a.add<UiMAnager>("clickOnYesEnergyButton", Fn([](UiMAnager& u, const ActionArgs&) { u.clickOnYesEnergyButton(); }));
+    a.add<UiMAnager>("buyDazzler", Fn([](UiMAnager& u, const ActionArgs& x) { u.buyDazzler(x.number); }));
+    a.add<UiMAnager>("showGemsAndCoins", Fn([](UiMAnager& u, const ActionArgs&) { u.showGemsAndCoins(); }));
+    a.add<UiMAnager>("clickOnBuyButtonOfWarningDialogue", Fn([](UiMAnager& u, const ActionArgs&) { u.clickOnBuyButtonOfWarningDialogue(); }));
+    a.add<UiMAnager>("clickOnNoButtonOfWarningDialogues",
+                     Fn([](UiMAnager& u, const ActionArgs& x) { u.clickOnNoButtonOfWarningDialogues(x.object); }));
+    a.add<UiMAnager>("clickOnBuyButtonOfSecondChanceDialogue",
+                     Fn([](UiMAnager& u, const ActionArgs&) { u.clickOnBuyButtonOfSecondChanceDialogue(); }));
+    a.add<UiMAnager>("clickOnLikeButton", Fn([](UiMAnager& u, const ActionArgs&) { u.clickOnLikeButton(); }));
+    a.add<UiMAnager>("clickOnDontLikeButton", Fn([](UiMAnager& u, const ActionArgs&) { u.clickOnDontLikeButton(); }));
+    a.add<UiMAnager>("clickOnNotNow", Fn([](UiMAnager& u, const ActionArgs&) { u.clickOnNotNow(); }));
+    return true;
+}();
 
 SoundManager* sound() { return SoundManager::_instance; }
 GameEconomy* economy() { return GameEconomy::instance; }
