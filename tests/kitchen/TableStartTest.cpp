@@ -211,6 +211,22 @@ TEST_F(TableStart, AMissedTargetOffersTheWarningUnlessTheSideTargetIsBroken) {
     EXPECT_EQ(ui->warningDialogueCounter, 1) << "evaluated once until a purchase";
 }
 
+TEST_F(TableStart, TheEvaluationHidesTheTutorialOverlay) {
+    tutorial->hand = make("Hand");
+    tutorial->bgForTutorial = make("Backdrop");
+    tutorial->dialogueBar = make("Bar");
+    tutorial->dialogueBarPositions = {make("Rest A"), make("Rest B"), make("Shown")};
+    tutorial->dialogueBarPositions[0]->transform().setPosition({0.0f, -400.0f});
+    tutorial->dialogueBarPositions[1]->transform().setPosition({0.0f, 400.0f});
+    setJob({.orders = orders(1)});
+    table->playGame();
+    table->commonThingsOnGameComplete();
+    EXPECT_FALSE(tutorial->hand->activeSelf());
+    EXPECT_FALSE(tutorial->bgForTutorial->activeSelf());
+    EXPECT_FALSE(tutorial->dialogueBar->activeSelf());
+    EXPECT_EQ(std::abs(tutorial->dialogueBar->transform().position().y), 400.0f) << "at one of its rest places";
+}
+
 TEST_F(TableStart, ComboCoinsCountIntoTheirAchievements) {
     setJob({.orders = orders(1)});
     table->playGame();
