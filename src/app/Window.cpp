@@ -114,7 +114,14 @@ void Window::handle(const SDL_Event& e, const Handlers& h, bool acceptInput) {
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (!acceptInput || e.key.repeat) break;
+        if (e.key.repeat) break;
+        // F11 or Alt+Enter: full screen and back, as desktop players expect.
+        if (e.type == SDL_KEYDOWN &&
+            (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+            toggleFullscreen();
+            break;
+        }
+        if (!acceptInput) break;
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
             if (h.back) h.back(e.type == SDL_KEYDOWN);
         break;
@@ -124,6 +131,12 @@ void Window::handle(const SDL_Event& e, const Handlers& h, bool acceptInput) {
 }
 
 void Window::present() { SDL_RenderPresent(renderer_); }
+
+void Window::toggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    updateLetterbox();
+}
 
 } // namespace qf
 

@@ -40,6 +40,7 @@ public:
     // Re-reads the window's size into the letterbox.
     void updateLetterbox();
     void present();
+    void toggleFullscreen();
 
 private:
     Window() = default;
