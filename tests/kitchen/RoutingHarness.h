@@ -116,6 +116,13 @@ public:
     Ref<StoveManager> manager;
     std::vector<GameObject*> received;
     int tutorialCalls = 0;
+    // What the restaurant's setTimes reads from the economy store.
+    float cookSeconds = 3.0f;
+    float burnSeconds = 4.0f;
+    void setTimes() override {
+        timeOfStoveForCook = isInstantCook ? 0.0f : cookSeconds;
+        timeOfStoveForBurn = burnSeconds;
+    }
     void getItem(GameObject* item) override {
         received.push_back(item);
         if (cooks) startCookChain(item, manager.get());
