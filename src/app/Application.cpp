@@ -467,8 +467,14 @@ int Application::run(const std::vector<std::string>& args, std::ostream& out, st
         return 2;
     }
     stopSignal = false;
-    Run run(std::move(parsed.options), out, err);
-    return run.start();
+    try {
+        Run run(std::move(parsed.options), out, err);
+        return run.start();
+    } catch (const std::exception& e) {
+        // Nothing the game raises should get here; say what it was rather than abort.
+        err << "quillfern: stopped by an unexpected error: " << e.what() << "\n";
+        return 1;
+    }
 }
 
 } // namespace qf
