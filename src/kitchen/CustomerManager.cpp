@@ -136,6 +136,8 @@ void CustomerManager::flyToCustomer(Customer* c, int orderNumber, OrderServingSc
         if (Trail* trail = trailOf(served.get())) trail->emitting = false;
         served->isServed = true;
         if (keepItem) served->onServingAction();
+        // Landed: a ready item that its restaurant keeps for reuse can be tapped again.
+        if (served) served->isSentToCustomer = false;
         if (booked) m.handleAchievments(served.get());
         if (!keepItem) m.engine().destroy(served->gameObject());
         if (booked && target && m.comboCounter >= 1 && m.comboCounter <= 5) target->showComboText(m.comboCounter, orderNumber);
