@@ -9,6 +9,10 @@ Transform& Component::transform() const { return gameObject_->transform(); }
 
 Engine& Component::engine() const { return gameObject_->engine(); }
 
+size_t Component::objectComponentCount() const { return gameObject_ ? gameObject_->components().size() : 0; }
+
+Component* Component::objectComponent(size_t i) const { return gameObject_->components()[i].get(); }
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
 }

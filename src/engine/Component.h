@@ -39,8 +39,15 @@ public:
 
     template <class T>
     bool is() const { return dynamic_cast<const T*>(this) != nullptr; }
+    // A component of this object, usable with only this header included.
     template <class T>
-    T* getComponent() const;
+    T* getComponent() const {
+        for (size_t i = 0, n = objectComponentCount(); i < n; ++i) {
+            Component* c = objectComponent(i);
+            if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_) return t;
+        }
+        return nullptr;
+    }
 
     // Lifecycle hooks.
     virtual void awake() {}
@@ -64,6 +71,10 @@ public:
     bool isInvoking(const std::string& name) const;
 
 private:
+    // The components of this object in order; none when detached.
+    size_t objectComponentCount() const;
+    Component* objectComponent(size_t i) const;
+
     friend class GameObject;
     friend class Engine;
 

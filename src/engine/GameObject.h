@@ -122,9 +122,4 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-template <class T>
-T* Component::getComponent() const {
-    return gameObject_ ? gameObject_->getComponent<T>() : nullptr;
-}
-
 } // namespace qf
