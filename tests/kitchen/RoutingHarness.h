@@ -35,7 +35,7 @@
 
 namespace qf::test::routing {
 
-// The restaurant class names a fake answers to.
+// The restaurant class names a fake answers to; a listed field, so copies answer to them too.
 class FakeKinds {
 public:
     virtual ~FakeKinds() = default;
@@ -132,6 +132,10 @@ public:
         }
     }
     void playTutorial() override { ++tutorialCalls; }
+    void visitFields(FieldVisitor& v) override {
+        Stove::visitFields(v);
+        v.field("kinds", kinds);
+    }
 };
 
 class FakePlate : public Plate, public FakeKinds {
@@ -157,6 +161,7 @@ public:
         v.field("NumberOfIceCramCone", NumberOfIceCramCone);
         v.field("isChocolateAdded", isChocolateAdded);
         v.field("isWaferAdded", isWaferAdded);
+        v.field("kinds", kinds);
     }
 
 private:
@@ -176,6 +181,7 @@ public:
     void visitFields(FieldVisitor& v) override {
         CookingItem::visitFields(v);
         v.field("readyToserveItemHolder", readyToserveItemHolder);
+        v.field("kinds", kinds);
     }
 };
 
@@ -184,10 +190,19 @@ class FakeReadyItem : public ReadyToServeItems, public FakeKinds {
 public:
     int autoServes = 0;
     void serveOrder() override { ++autoServes; }
+    void visitFields(FieldVisitor& v) override {
+        ReadyToServeItems::visitFields(v);
+        v.field("kinds", kinds);
+    }
 };
 
 class FakeHolder : public ReadyToServeItemHolder, public FakeKinds {
     QF_COMPONENT(FakeHolder)
+public:
+    void visitFields(FieldVisitor& v) override {
+        ReadyToServeItemHolder::visitFields(v);
+        v.field("kinds", kinds);
+    }
 };
 
 class FakeMaker : public Maker, public FakeKinds {
@@ -202,6 +217,10 @@ public:
     void startSteamer(GameObject* chicken) override {
         steamed.push_back(chicken);
         isWorking = true;
+    }
+    void visitFields(FieldVisitor& v) override {
+        Maker::visitFields(v);
+        v.field("kinds", kinds);
     }
 };
 
