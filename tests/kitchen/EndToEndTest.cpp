@@ -93,13 +93,13 @@ TEST_F(EndToEndTest, OpenDialogFreezesPatienceCookingClockScheduleAndCombo) {
     stepSeconds(0.4);
     ASSERT_FLOAT_EQ(timeScale(), 0.0f);
     Customer* c = waiting().front();
-    const int patience = c->totalTime;
+    const float patience = c->timeOfCustomer;
     const float bar = c->patienceBar->fillAmount();
     const int sent = table->customerCounter;
     const std::string clockText = clock->textOfTask->text;
     const float circle = combo->animateCircle->fillAmount();
     stepSeconds(30.0);
-    EXPECT_EQ(c->totalTime, patience) << "patience";
+    EXPECT_FLOAT_EQ(c->timeOfCustomer, patience) << "patience";
     EXPECT_FLOAT_EQ(c->patienceBar->fillAmount(), bar);
     EXPECT_FALSE(raw->getComponent<CookingItem>()->isCooked) << "cooking";
     EXPECT_EQ(clock->textOfTask->text, clockText) << "clock";
@@ -141,6 +141,64 @@ TEST_F(EndToEndTest, MissedTargetBoughtTimeThenFailCostsOneEnergy) {
     EXPECT_EQ(economy->SET_GET_TOTAL_ENERGY_OF_GAME(), 1);
     EXPECT_EQ(prefs().getInt("LevelNumber", -1), -1) << "no progress on a fail";
 }
+
+TEST_F(EndToEndTest, FirstSideTargetBreakOffersASecondChanceThatRestoresPatience) {
+    economy->SET_GET_TOTAL_SECOND_CHANCE(1);
+    // One-dish orders: patience is a third of the customer time.
+    setJob({.orders = {{"T1_A1"}, {"T1_A1"}}, .level = 5, .time = 120, .customerTime = 30, .coins = 100, .sideTarget = 1});
+    startJob();
+    ASSERT_TRUE(stepUntil([this] { return shown(secondChance); }, 30.0)) << "the first angry customer breaks the rule";
+    EXPECT_EQ(ui->secondChanceText->text, "You have made customer Arngry!");
+    EXPECT_EQ(ui->totalNumberOfSecondChance->text, "1");
+    EXPECT_FALSE(clock->isCounting()) << "the break held the clock";
+    stepSeconds(0.5);
+    ASSERT_FLOAT_EQ(timeScale(), 0.0f);
+    auto w = waiting();
+    ASSERT_EQ(w.size(), 1u) << "the second customer still waits";
+    ASSERT_LT(w[0]->timeOfCustomer, 10.0f);
+    ui->clickOnBuyButtonOfSecondChanceDialogue();
+    stepSeconds(0.7);
+    EXPECT_TRUE(table->isSecondChanceAvail);
+    EXPECT_EQ(economy->SET_GET_TOTAL_SECOND_CHANCE(), 0);
+    stepSeconds(0.3); // the patience bar refills first
+    EXPECT_GE(w[0]->timeOfCustomer, 9.0f) << "full patience again";
+    EXPECT_FALSE(w[0]->isAngery);
+    EXPECT_TRUE(clock->isCounting());
+    EXPECT_TRUE(hidden(fail));
+}
+
+struct RateCase {
+    int storedCounter;
+    int answered; // "callRateDialogue"
+    bool rateDialog;
+    int counterAfter;
+};
+
+class RateCounterTest : public EndToEndTest, public ::testing::WithParamInterface<RateCase> {};
+
+// A job without orders or targets is won at its first level-end check.
+TEST_P(RateCounterTest, WinsCountTowardsTheRateDialog) {
+    const RateCase& c = GetParam();
+    prefs().setInt("DialogueCounter", c.storedCounter);
+    prefs().setInt("callRateDialogue", c.answered);
+    setJob({.orders = {}, .level = 6});
+    startJob();
+    ASSERT_TRUE(stepUntil([this] { return table->isSucceeded; }, 10.0));
+    stepSeconds(0.5);
+    EXPECT_EQ(prefs().getInt("DialogueCounter"), c.counterAfter);
+    EXPECT_EQ(shown(rate), c.rateDialog);
+    EXPECT_EQ(shown(complete), !c.rateDialog);
+    if (c.rateDialog) {
+        ui->clickOnNotNow();
+        stepSeconds(0.4);
+        EXPECT_TRUE(shown(complete)) << "the results follow the answer";
+        EXPECT_EQ(prefs().getInt("callRateDialogue"), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wins, RateCounterTest,
+                         ::testing::Values(RateCase{0, 0, false, 1}, RateCase{4, 0, false, 5}, RateCase{5, 0, true, 1},
+                                           RateCase{5, 1, false, 6}));
 
 } // namespace
 } // namespace qf::test
