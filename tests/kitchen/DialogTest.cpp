@@ -87,6 +87,31 @@ TEST_F(DialogTest, CustomerModeWarningSellsFourCustomers) {
     EXPECT_FALSE(table->isGameCompleted);
 }
 
+TEST_F(DialogTest, CustomerPurchaseNeverAsksForAnOrderBelowTheFirst) {
+    // A short job, or one evaluated before its fourth scheduled send: the counters would go
+    // below 0 by the plain subtraction.
+    struct Case {
+        int orders, counter, left, counterAfter;
+    };
+    for (const Case& c : {Case{3, 5, 3, 0}, Case{2, 2, 2, 0}, Case{4, 8, 4, 0}}) {
+        SCOPED_TRACE(c.orders);
+        economy->SET_GET_TOTAL_EXTRA_CUSTOMER(1);
+        table->warningNumber = 1;
+        table->totalCustomersOfLevel = c.orders;
+        table->customerCounter = c.counter;
+        table->customersInOut = c.left;
+        table->isGameCompleted = true;
+        ui->isWarningDialogueClicked = false;
+        ui->warningDialogueCounter = 0;
+        offer();
+        ui->clickOnBuyButtonOfWarningDialogue();
+        stepSeconds(0.7);
+        EXPECT_EQ(table->customerCounter, c.counterAfter);
+        EXPECT_GE(table->customerCounter + 1, 1) << "the next send asks for order 1 or later";
+        EXPECT_GE(table->customersInOut, 0);
+    }
+}
+
 TEST_F(DialogTest, ThirdMissedTargetFailsAtOnceWithoutADialog) {
     economy->SET_GET_TOTAL_EXTRA_TIME_SECONDS(5);
     timeJobOver();
