@@ -336,8 +336,12 @@ void Engine::flushDestroyed() {
         }
         auto objs = std::move(destroyObjects_);
         destroyObjects_.clear();
-        for (GameObject* o : objs) destroyNow(o);
+        // An object queued with one of its parents goes with that parent; its entry here
+        // then points at freed memory and must not be touched.
+        for (GameObject* o : objs)
+            if (!freedThisFlush_.count(o)) destroyNow(o);
     }
+    freedThisFlush_.clear();
     // Compact the update list now and then.
     if (components_.size() > 64) {
         size_t live = static_cast<size_t>(std::count_if(components_.begin(), components_.end(), [](auto* c) { return c; }));
@@ -367,6 +371,7 @@ void Engine::destroyNow(GameObject* o) {
             if (c->awoken_ && !c->destroyed_) guarded(c.get(), "onDestroy", [&] { c->onDestroy(); });
     }
     for (GameObject* g : all) {
+        freedThisFlush_.insert(g);
         g->destroyed_ = true;
         for (auto& c : g->components_) {
             c->destroyed_ = true;
@@ -397,6 +402,7 @@ void Engine::clearScene() {
     for (auto& r : roots_)
         if (!r->persistent()) doomed.push_back(r.get());
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) destroyNow(*it);
+    freedThisFlush_.clear();
     prefs_->commit();
 }
 

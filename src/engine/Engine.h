@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace qf {
@@ -124,6 +125,7 @@ private:
     std::vector<Component*> pendingAwake_;
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
+    std::unordered_set<const GameObject*> freedThisFlush_;
     unsigned long long nextOrder_ = 1;
     int awakeHold_ = 0;
     bool inFrame_ = false;

@@ -78,6 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
                         e.destroy(static_cast<GameObject*>(nullptr));
                         e.destroy(static_cast<Component*>(nullptr));
                     },
+                    false, false, false, false, false},
+        // The child's entry must not be touched once the parent took it along.
+        DestroyCase{"ParentThenChildInOneFrame",
+                    [](Engine& e, auto* r, auto*, auto* g) {
+                        e.destroy(r);
+                        e.destroy(g);
+                    },
                     false, false, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
