@@ -112,7 +112,9 @@ void PlateManager::adAdOn(GameObject* item) {
     const auto& groups = RoutingTables::addOnGroups();
     for (size_t i = 0; i < plates.size(); ++i) {
         Plate* plate = plates[i].get();
-        if (!plate) continue;
+        // A plate flying to a customer is already paid for; an add-on landing there would
+        // be charged to the customer and lost with the plate.
+        if (!plate || plate->isSentToCustomer) continue;
         auto group = std::find_if(groups.begin(), groups.end(),
                                   [plate](std::string_view g) { return RoutingTables::isClass(plate, g); });
         if (group == groups.end()) continue;

@@ -328,6 +328,16 @@ TEST_F(RoutingTablesTest, ScoopsAndSticksReadTheBowlsOwnCounts) {
     EXPECT_FALSE(k.alive(stickRef));
 }
 
+TEST_F(RoutingTablesTest, APlateOnItsWayToACustomerTakesNoAddOn) {
+    RoutingKitchen k;
+    auto plates = buildPlates(k, {withMain("Table1_OctopusPlate"), withMain("Table1_OctopusPlate")});
+    plates[0]->isSentToCustomer = true;
+    k.plateManager->adAdOn(k.item({"Table1_OctopusSalad"}));
+    k.step();
+    EXPECT_TRUE(plates[0]->calls.empty());
+    EXPECT_EQ(plates[1]->calls.size(), 1u);
+}
+
 TEST_F(RoutingTablesTest, FlavoursAndToppingsTakeTheirDrawingPlace) {
     struct Case {
         const char* plate;
