@@ -139,12 +139,13 @@ void Table::startSendCustomers() {
     scheduleRoutine_ = startCoroutine(startSendingCustomer());
 }
 
-void Table::addMoreCustomers() {
+int Table::addMoreCustomers() {
     const int again = std::min(scheduledSends, totalCustomersOfLevel);
     customerCounter = totalCustomersOfLevel - again;
     customersInOut = totalCustomersOfLevel - again;
     isGameCompleted = false;
     startSendCustomers();
+    return again;
 }
 
 Routine Table::startSendingCustomer() {

@@ -115,7 +115,8 @@ public:
     void startSendCustomers();
     // The more-customers purchase: the last four orders (all, in a shorter job) come again and
     // the job ends once their customers have left.
-    void addMoreCustomers();
+    // Returns how many orders come again (the display counts them down).
+    int addMoreCustomers();
     void timeEndOfLevel();
     void activePowerUp(int number);
     int getComboCoins();

@@ -59,7 +59,7 @@ void TimerOrCustomer::subtractCustomer() {
     showTotal();
 }
 
-void TimerOrCustomer::decreaseCustomer() { totalToDecrease = 4; }
+void TimerOrCustomer::decreaseCustomer(int customers) { totalToDecrease = customers; }
 
 Routine TimerOrCustomer::startTime() {
     isTimeRunning = true;

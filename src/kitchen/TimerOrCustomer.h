@@ -41,7 +41,8 @@ public:
     void resumeClockTime();
     void addSecondsTime();
     void subtractCustomer();
-    void decreaseCustomer();
+    // The customers still to come; a short job gets fewer than four again.
+    void decreaseCustomer(int customers = 4);
     // The clock routine is live (a frozen time scale still counts as counting).
     bool isCounting() const;
 

@@ -126,8 +126,8 @@ void UiMAnager::addSecondsTime() {
     if (timerOrCustomer) timerOrCustomer->addSecondsTime();
 }
 
-void UiMAnager::decreaseCustomer() {
-    if (timerOrCustomer) timerOrCustomer->decreaseCustomer();
+void UiMAnager::decreaseCustomer(int customers) {
+    if (timerOrCustomer) timerOrCustomer->decreaseCustomer(customers);
 }
 
 void UiMAnager::timeEndOfLevel() {
@@ -388,8 +388,7 @@ void UiMAnager::finishWarningPurchase() {
         e->SUBTRACT_TOTAL_EXTRA_CUSTOMER(1);
         enableTopUI();
         // The level driver picks which orders come again, so no send asks for an order below 1.
-        t->addMoreCustomers();
-        decreaseCustomer();
+        decreaseCustomer(t->addMoreCustomers());
         t->isGameCompleted = false;
     } else {
         isWarningDialogueClicked = false;

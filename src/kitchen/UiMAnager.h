@@ -81,7 +81,7 @@ public:
     void stopTimer();
     void descreaseCustomerCounter();
     void addSecondsTime();
-    void decreaseCustomer();
+    void decreaseCustomer(int customers = 4);
     void timeEndOfLevel();
     void failLevel();
     void completeLevel();

@@ -107,6 +107,7 @@ TEST_F(DialogTest, CustomerPurchaseNeverAsksForAnOrderBelowTheFirst) {
         ui->clickOnBuyButtonOfWarningDialogue();
         stepSeconds(0.7);
         EXPECT_EQ(table->customerCounter, c.counterAfter);
+        EXPECT_EQ(clock->totalToDecrease, std::min(4, c.orders)) << "the display counts what really comes";
         EXPECT_GE(table->customerCounter + 1, 1) << "the next send asks for order 1 or later";
         EXPECT_GE(table->customersInOut, 0);
     }
