@@ -58,16 +58,9 @@ Routine LoadingHandler::showTips() {
 }
 
 Routine LoadingHandler::loadSceneThroughAsync(std::string sceneName) {
-    auto op = engine().scenes().loadSceneAsync(sceneName);
-    for (;;) {
-        if (op->isDone()) {
-            if (op->failed()) co_await reportMissingScene(sceneName, op->error());
-            co_return;
-        }
-        if (fillLoadingImage) fillLoadingImage->setFillAmount(op->progress());
-        co_await nextFrame();
-        if (op->progress() >= LoadingTips::stopAt) stopCoroutine(tipsCoroutine);
-    }
+    std::string error;
+    co_await followSceneLoad(*this, sceneName, fillLoadingImage, tipsCoroutine, &error);
+    if (!error.empty()) co_await reportMissingScene(sceneName, error);
 }
 
 Routine LoadingHandler::reportMissingScene(std::string sceneName, std::string error) {

@@ -1,11 +1,16 @@
 // The loading tips every loading screen shares: a random tip every 2 seconds until the load is nearly done.
 #pragma once
 
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
 #include <string>
 #include <vector>
 
 namespace qf {
 
+class Component;
+class Image;
 class Random;
 class Text;
 
@@ -16,6 +21,11 @@ struct LoadingTips {
 
     static std::string missingSceneText(const std::string& sceneName);
 };
+
+// Loads a scene asynchronously behind a loading bar, ending owner's tip routine once the load
+// is nearly done. On failure *error holds why (it stays empty on success).
+Routine followSceneLoad(Component& owner, std::string sceneName, Ref<Image> bar, RoutineHandle tips,
+                        std::string* error);
 
 // Shows a tip picked uniformly from tips (repeats allowed); an empty list or no text does nothing.
 void showRandomTip(Random& random, const std::vector<std::string>& tips, Text* text);

@@ -129,16 +129,9 @@ Routine MainMenu::showTips() {
 
 Routine MainMenu::loadSceneThroughAsync(std::string sceneName) {
     engine().prefs().setString(GameConstants::selectedSceneName, sceneName);
-    auto op = engine().scenes().loadSceneAsync(sceneName);
-    for (;;) {
-        if (op->isDone()) {
-            if (op->failed()) co_await reportMissingScene(sceneName, op->error());
-            co_return;
-        }
-        if (fillLoadingImage) fillLoadingImage->setFillAmount(op->progress());
-        co_await nextFrame();
-        if (op->progress() >= LoadingTips::stopAt) stopCoroutine(tipsCoroutine);
-    }
+    std::string error;
+    co_await followSceneLoad(*this, sceneName, fillLoadingImage, tipsCoroutine, &error);
+    if (!error.empty()) co_await reportMissingScene(sceneName, error);
 }
 
 Routine MainMenu::reportMissingScene(std::string sceneName, std::string error) {
