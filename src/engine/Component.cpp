@@ -7,7 +7,6 @@ namespace qf {
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
-Engine& Component::engine() const { return gameObject_->engine(); }
 
 size_t Component::objectComponentCount() const { return gameObject_ ? gameObject_->components().size() : 0; }
 

@@ -23,7 +23,7 @@ public:
 
     GameObject* gameObject() const { return gameObject_; }
     Transform& transform() const;
-    Engine& engine() const;
+    Engine& engine() const { return *engine_; }
 
     // The registered class name ("Table", "Image" ...); set by QF_COMPONENT.
     virtual const char* typeName() const { return "Component"; }
@@ -79,6 +79,7 @@ private:
     friend class Engine;
 
     GameObject* gameObject_ = nullptr;
+    Engine* engine_ = nullptr; // set with gameObject_; hooks reach the engine every frame
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

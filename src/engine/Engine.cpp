@@ -59,6 +59,7 @@ GameObject* Engine::createObject(std::string name, GameObject* parent) {
     auto o = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = o.get();
     o->parent_ = parent;
+    o->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
     if (parent)
         parent->children_.push_back(std::move(o));
     else
@@ -244,7 +245,10 @@ void Engine::runDisable(Component* c) {
 }
 
 void Engine::forgetComponent(Component* c) {
-    if (c->slot_ < components_.size() && components_[c->slot_] == c) components_[c->slot_] = nullptr;
+    if (c->slot_ < components_.size() && components_[c->slot_] == c) {
+        components_[c->slot_] = nullptr;
+        ++deadSlots_;
+    }
     if (c->startSlot_ < pendingStart_.size() && pendingStart_[c->startSlot_] == c) pendingStart_[c->startSlot_] = nullptr;
     if (c->awakeSlot_ < pendingAwake_.size() && pendingAwake_[c->awakeSlot_] == c) pendingAwake_[c->awakeSlot_] = nullptr;
 }
@@ -343,12 +347,10 @@ void Engine::flushDestroyed() {
     }
     freedThisFlush_.clear();
     // Compact the update list now and then.
-    if (components_.size() > 64) {
-        size_t live = static_cast<size_t>(std::count_if(components_.begin(), components_.end(), [](auto* c) { return c; }));
-        if (live * 2 < components_.size()) {
-            components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-            for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
-        }
+    if (components_.size() > 64 && deadSlots_ * 2 > components_.size()) {
+        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+        deadSlots_ = 0;
     }
 }
 

@@ -126,6 +126,7 @@ private:
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
     std::unordered_set<const GameObject*> freedThisFlush_;
+    size_t deadSlots_ = 0; // nulled entries of components_, compacted when they are many
     unsigned long long nextOrder_ = 1;
     int awakeHold_ = 0;
     bool inFrame_ = false;

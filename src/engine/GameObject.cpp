@@ -11,16 +11,18 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), nam
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void GameObject::refreshActiveInHierarchy() {
+    bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (auto& c : children_) c->refreshActiveInHierarchy();
 }
 
 void GameObject::setActive(bool on) {
     if (active_ == on) return;
     bool was = activeInHierarchy();
     active_ = on;
+    refreshActiveInHierarchy();
     propagateActive(was);
 }
 
@@ -65,6 +67,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         newParent->children_.push_back(std::move(self));
     else
         engine_->takeRoot(std::move(self));
+    refreshActiveInHierarchy();
 
     if (worldPositionStays) {
         transform_->setPosition(worldPos);
@@ -129,6 +132,7 @@ Component* GameObject::addComponent(std::string_view className) {
 Component* GameObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->engine_ = engine_;
     if (auto* t = dynamic_cast<Transform*>(raw); t && !transform_) transform_ = t;
     components_.push_back(std::move(c));
     engine_->componentAttached(raw);

@@ -27,7 +27,8 @@ public:
     void setTag(std::string t) { tag_ = std::move(t); }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Kept up to date on every activation and reparent: the frame loop reads it per component.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool on);
 
     // Persistent objects survive scene changes (set on a root; a child moves with its root).
@@ -103,6 +104,7 @@ private:
 
     Component* attach(std::unique_ptr<Component> c);
     void propagateActive(bool wasActive);
+    void refreshActiveInHierarchy();
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) const {
         if (includeInactive || activeInHierarchy())
@@ -114,6 +116,7 @@ private:
     std::string name_;
     std::string tag_;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool destroyed_ = false;
     GameObject* parent_ = nullptr;

@@ -17,8 +17,9 @@ public:
     void setTimeScale(float s) { timeScale_ = s < 0.0f ? 0.0f : s; }
 
     // This frame's step, scaled and unscaled.
-    float deltaTime() const { return static_cast<float>(toSeconds(deltaTicks_)); }
-    float unscaledDeltaTime() const { return static_cast<float>(toSeconds(unscaledDeltaTicks_)); }
+    // Cached at the frame's start: hooks read it every frame.
+    float deltaTime() const { return delta_; }
+    float unscaledDeltaTime() const { return unscaledDelta_; }
     int64_t deltaTicks() const { return deltaTicks_; }
     int64_t unscaledDeltaTicks() const { return unscaledDeltaTicks_; }
 
@@ -34,6 +35,8 @@ public:
         unscaledDeltaTicks_ = toTicks(dtSeconds);
         deltaTicks_ = timeScale_ == 1.0f ? unscaledDeltaTicks_
                                          : static_cast<int64_t>(static_cast<double>(unscaledDeltaTicks_) * timeScale_ + 0.5);
+        delta_ = static_cast<float>(toSeconds(deltaTicks_));
+        unscaledDelta_ = static_cast<float>(toSeconds(unscaledDeltaTicks_));
         ticks_ += deltaTicks_;
         unscaledTicks_ += unscaledDeltaTicks_;
         ++frames_;
@@ -41,6 +44,8 @@ public:
 
 private:
     float timeScale_ = 1.0f;
+    float delta_ = 0.0f;
+    float unscaledDelta_ = 0.0f;
     int64_t deltaTicks_ = 0;
     int64_t unscaledDeltaTicks_ = 0;
     int64_t ticks_ = 0;
