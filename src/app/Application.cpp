@@ -3,6 +3,7 @@
 #include "app/AppOptions.h"
 #include "app/ArtLibrary.h"
 #include "app/DesktopPlatform.h"
+#include "app/EngineLauncher.h"
 #include "app/FontLibrary.h"
 #include "app/SceneRenderer.h"
 #include "app/Script.h"
@@ -17,8 +18,6 @@
 #include "engine/Input.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
-#include "engine/SpriteLibrary.h"
-#include "engine/WallClock.h"
 #include "state/StateCommands.h"
 
 #if QF_WINDOW
@@ -84,8 +83,9 @@ private:
     int runWindow();
 #endif
     void step(double dt);
-    void quit();
-    bool sceneExists(const std::string& name) const;
+    void quit() { launcher_->quit(); }
+    Engine& engine() { return *launcher_->engine(); }
+    DesktopPlatform& platform() { return *launcher_->platform(); }
 #if QF_WINDOW
     void ensureArt();
     SoftwareCanvas& canvas();
@@ -99,11 +99,9 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::filesystem::path dataDir_;
-    std::filesystem::path saveDir_;
     bool sdlImage_ = false;
     std::unique_ptr<SoundOutput> sound_;
-    DesktopPlatform* platform_ = nullptr; // owned by the engine
-    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<EngineLauncher> launcher_; // the engine, its platform and its save
 #if QF_WINDOW
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<ArtLibrary> art_;
@@ -112,7 +110,6 @@ private:
     std::unique_ptr<SceneRenderer> screen_;
 #endif
     std::set<std::string> saveErrors_;
-    bool quitDone_ = false;
 };
 
 Run::~Run() {
@@ -125,7 +122,7 @@ Run::~Run() {
     art_.reset();
     fonts_.reset();
 #endif
-    engine_.reset();
+    launcher_.reset();
     sound_.reset();
 #if QF_WINDOW
     if (sdlImage_) IMG_Quit();
@@ -135,32 +132,24 @@ Run::~Run() {
 
 void Run::step(double dt) {
     try {
-        engine_->step(dt);
+        engine().step(dt);
     } catch (const StoreError& e) {
         // The writes stay pending and go out with the next frame's commit.
-        if (saveErrors_.insert(e.what()).second) platform_->log(std::string("saving failed, will retry: ") + e.what());
+        if (saveErrors_.insert(e.what()).second) platform().log(std::string("saving failed, will retry: ") + e.what());
     }
 }
-
-void Run::quit() {
-    if (quitDone_) return;
-    quitDone_ = true;
-    try {
-        engine_->applicationQuit();
-    } catch (const StoreError& e) {
-        platform_->log(std::string("saving on quit failed: ") + e.what());
-    }
-}
-
-bool Run::sceneExists(const std::string& name) const { return engine_->scenes().hasScene(name); }
 
 #if QF_WINDOW
 void Run::ensureArt() {
     if (art_) return;
-    auto log = [this](const std::string& l) { platform_->log(l); };
+    auto log = [this](const std::string& l) { launcher_->log(l); };
     fonts_ = std::make_unique<FontLibrary>(log);
     art_ = std::make_unique<ArtLibrary>(dataDir_ / "sprites", *fonts_, log);
-    art_->setResolver([this](std::string_view art) { return engine_->scenes().spriteFile(art); });
+    // Through the launcher, so a restarted engine's bundles are the ones asked.
+    art_->setResolver([this](std::string_view art) {
+        Engine* e = launcher_->engine();
+        return e ? e->scenes().spriteFile(art) : std::filesystem::path();
+    });
 }
 
 SoftwareCanvas& Run::canvas() {
@@ -182,7 +171,7 @@ bool Run::screenshot(const std::filesystem::path& file, nlohmann::ordered_json& 
         error = c.error();
         return false;
     }
-    c.render(*engine_);
+    c.render(engine());
     if (!c.savePng(file)) {
         error = c.error();
         return false;
@@ -204,13 +193,12 @@ public:
         return run_.screenshot(file, info, error);
     }
     bool stopRequested() override { return stopSignal; }
-    Events takeEvents() override {
-        Events e;
-        e.logs = run_.platform_->takeLogs();
-        e.links = run_.platform_->takeLinks();
-        e.quitRequested = run_.platform_->quitRequested();
-        run_.platform_->clearQuitRequest();
-        return e;
+    Events takeEvents() override { return run_.launcher_->takeEvents(); }
+    // The window, sound output and art stay; everything the engine holds is new.
+    bool restart(const std::string& scene, Engine*& engine, std::string& error) override {
+        bool ok = run_.launcher_->restart(scene, error);
+        engine = run_.launcher_->engine();
+        return ok;
     }
 
 protected:
@@ -229,7 +217,7 @@ public:
         run_.window_->pump(h, false);
         run_.step(fixedStep);
         run_.screen_->setView(run_.window_->letterbox().scale(), run_.window_->letterbox().offsetX(), run_.window_->letterbox().offsetY());
-        run_.screen_->draw(*run_.engine_);
+        run_.screen_->draw(run_.engine());
         run_.window_->present();
         if (!run_.window_->vsync()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
@@ -248,30 +236,42 @@ int Run::prepare() {
         return 2;
     }
 
-    saveDir_ = opt_.saveDir ? *opt_.saveDir : PreferenceStore::defaultSaveDir();
-    std::unique_ptr<PreferenceStore> store;
-    std::string storeLog;
-    try {
-        store = PreferenceStore::openFile(saveDir_ / PreferenceStore::saveFileName, &storeLog);
-    } catch (const StoreError& e) {
-        err_ << "quillfern: cannot use the save directory (" << e.what() << ")\n";
-        return 2;
-    }
-
     bool headless = opt_.headless;
-    DesktopPlatform::Options po;
-    po.openLinks = !headless && !opt_.script;
-    po.capture = opt_.script.has_value();
+    EngineLauncher::Settings ls;
+    ls.dataDir = dataDir_;
+    ls.saveDir = opt_.saveDir ? *opt_.saveDir : PreferenceStore::defaultSaveDir();
+    ls.seed = opt_.seedGiven ? opt_.seed
+            : (headless || opt_.script) ? 1
+                                        : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    ls.scene = opt_.scene;
+    ls.sceneGiven = opt_.sceneGiven;
+    ls.openLinks = !headless && !opt_.script;
+    ls.capture = opt_.script.has_value();
     if (opt_.logFile) {
-        po.logFile = opt_.logFile->string();
+        ls.logFile = opt_.logFile->string();
     } else {
-        po.logFile = (saveDir_ / "quillfern.log").string();
-        po.truncateLog = true;
+        ls.logFile = (ls.saveDir / "quillfern.log").string();
+        ls.truncateLog = true;
+    }
+    // Scripts drive the wall clock themselves.
+    ls.manualClock = opt_.script.has_value();
+
+    // The sound output logs through the launcher, so it reaches whichever engine runs.
+    sound_ = std::make_unique<SoundOutput>(dataDir_ / "sounds", [this](const std::string& l) {
+        if (launcher_)
+            launcher_->log(l);
+        else
+            std::cerr << l << '\n';
+    });
+    launcher_ = std::make_unique<EngineLauncher>(std::move(ls), sound_.get());
+    std::string error;
+    if (!launcher_->openSave(error)) {
+        err_ << "quillfern: " << error << "\n";
+        return 2;
     }
 
     if (!headless) {
 #if QF_WINDOW
-        std::string error;
         window_ = Window::open("Quillfern", error);
         if (!window_) {
             err_ << "quillfern: " << error << "; run with --headless to play without a window\n";
@@ -286,30 +286,12 @@ int Run::prepare() {
     sdlImage_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
 #endif
 
-    auto platform = std::make_unique<DesktopPlatform>(po, nullptr);
-    platform_ = platform.get();
-    sound_ = std::make_unique<SoundOutput>(dataDir_ / "sounds", [this](const std::string& l) { platform_->log(l); });
+    if (!launcher_->createEngine(error)) {
+        err_ << "quillfern: " << error << "\n";
+        return 2;
+    }
     // Headless runs have no device by design: clips are still checked, nothing is heard.
     if (!headless) sound_->openDevice();
-    platform_->setSound(sound_.get());
-
-    EngineConfig cfg;
-    cfg.dataDir = dataDir_;
-    cfg.seed = opt_.seedGiven ? opt_.seed
-             : (headless || opt_.script) ? 1
-                                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    cfg.prefs = std::move(store);
-    cfg.platform = std::move(platform);
-    // Scripts drive the wall clock themselves.
-    if (opt_.script)
-        cfg.clock = std::make_unique<ManualClock>();
-    else
-        cfg.clock = WallClock::system();
-    engine_ = std::make_unique<Engine>(std::move(cfg));
-    if (!storeLog.empty()) platform_->log(storeLog.substr(0, storeLog.find_last_not_of('\n') + 1));
-
-    ArtLibrary::registerArtSizes(dataDir_ / "sprites", engine_->sprites());
-    SoundOutput::registerClipLengths(dataDir_ / "sounds", engine_->sprites());
 
 #if QF_WINDOW
     if (window_) {
@@ -318,16 +300,10 @@ int Run::prepare() {
     }
 #endif
 
-    if (sceneExists(opt_.scene)) {
-        engine_->scenes().loadScene(opt_.scene);
-    } else if (opt_.sceneGiven) {
-        std::string names;
-        for (auto& n : engine_->scenes().sceneNames()) names += (names.empty() ? "" : ", ") + ("\"" + n + "\"");
-        err_ << "quillfern: no scene named \"" << opt_.scene << "\" (scenes: " << (names.empty() ? "none" : names) << ")\n";
+    // A start scene that exists but does not load has been reported; the run goes on.
+    if (!launcher_->loadScene({}, error) && !engine().scenes().hasScene(opt_.scene)) {
+        err_ << "quillfern: " << error << "\n";
         return 2;
-    } else {
-        platform_->log("the scene \"" + opt_.scene + "\" does not exist yet (no " +
-                       (dataDir_ / "scenes" / (opt_.scene + ".json")).string() + "); running an empty scene");
     }
     return 0;
 }
@@ -385,16 +361,16 @@ int Run::runScript(const Script& script) {
 #if QF_WINDOW
     if (window_) host = std::make_unique<WindowHost>(*this);
 #endif
-    ScriptRunner runner(*engine_, *host, out_, err_, opt_.script->string());
+    ScriptRunner runner(engine(), *host, out_, err_, opt_.script->string());
     int rc = runner.run(script);
-    quitDone_ = true; // the runner ended the run as a quit
+    launcher_->markQuit(); // the runner ended the run as a quit
     return rc;
 }
 
 int Run::runHeadless() {
     using clock = std::chrono::steady_clock;
     auto next = clock::now();
-    for (long long frame = 0; !stopSignal && !platform_->quitRequested(); ++frame) {
+    for (long long frame = 0; !stopSignal && !platform().quitRequested(); ++frame) {
         if (opt_.frames && frame >= *opt_.frames) break;
         step(fixedStep);
         if (!opt_.frames) {
@@ -413,25 +389,25 @@ int Run::runWindow() {
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     Window::Handlers h;
-    h.tap = [this](Vec2 p) { engine_->input().tap(p); };
+    h.tap = [this](Vec2 p) { engine().input().tap(p); };
     h.back = [this](bool down) {
-        if (down) engine_->input().pressBack();
-        engine_->input().setBackHeld(down);
+        if (down) engine().input().pressBack();
+        engine().input().setBackHeld(down);
     };
     h.pause = [&](bool on) {
         paused = on;
         sound_->pauseAll(on);
         try {
-            engine_->applicationPause(on);
+            engine().applicationPause(on);
         } catch (const StoreError& e) {
-            platform_->log(std::string("saving on pause failed: ") + e.what());
+            platform().log(std::string("saving on pause failed: ") + e.what());
         }
         last = SDL_GetPerformanceCounter();
     };
     h.quit = [&] { quitting = true; };
 
     long long frames = 0;
-    while (!quitting && !stopSignal && !platform_->quitRequested()) {
+    while (!quitting && !stopSignal && !platform().quitRequested()) {
         window_->pump(h, true);
         if (quitting) break;
         if (paused) {
@@ -445,7 +421,7 @@ int Run::runWindow() {
         step(dt);
         const Letterbox& lb = window_->letterbox();
         screen_->setView(lb.scale(), lb.offsetX(), lb.offsetY());
-        screen_->draw(*engine_);
+        screen_->draw(engine());
         window_->present();
         if (!window_->vsync()) {
             // No vsync: hold the frame rate near 60 ourselves.

@@ -196,6 +196,18 @@ Script Script::parse(std::string_view text) {
                  : cmd == "resume" ? ScriptCommand::Op::Resume
                                    : ScriptCommand::Op::Quit;
             good = noMore();
+        } else if (cmd == "restart") {
+            c.op = ScriptCommand::Op::Restart;
+            if (auto r = args.rest(error)) {
+                c.arg = *r;
+                if (c.arg.empty()) {
+                    fail("restart needs a scene name or none, not an empty one");
+                    good = false;
+                }
+            } else if (!error.empty()) {
+                fail(error);
+                good = false;
+            }
         } else if (cmd == "pref") {
             good = needWord("set or get", w);
             if (good && w == "get") {
@@ -273,7 +285,7 @@ Script Script::parse(std::string_view text) {
             }
         } else {
             fail("unknown command '" + cmd +
-                 "' (commands: scene advance frames timescale tap tapxy back pref print find tree clock pause resume quit screenshot expect)");
+                 "' (commands: scene advance frames timescale tap tapxy back pref print find tree clock pause resume quit restart screenshot expect)");
             good = false;
         }
         if (good) script.commands_.push_back(std::move(c));

@@ -16,7 +16,7 @@ struct ScriptCommand {
         Scene, Advance, Frames, Timescale, Tap, TapXY, Back,
         PrefSetInt, PrefSetString, PrefGet,
         Print, Find, Tree,
-        ClockSet, ClockAdvance, Pause, Resume, Quit,
+        ClockSet, ClockAdvance, Pause, Resume, Quit, Restart,
         Screenshot, Expect,
     };
 
@@ -24,7 +24,7 @@ struct ScriptCommand {
     Op op = Op::Tree;
     std::string word;   // the command as written: "pref set", "clock advance" ...
     std::string text;   // the line itself
-    std::string arg;    // path, name, key or file
+    std::string arg;    // path, name, key or file; empty for restart's own start scene
     std::string value;  // a pref's string value
     double x = 0.0, y = 0.0; // seconds, scale, tap position
     int64_t number = 0;      // frames, a pref's int value, milliseconds

@@ -20,7 +20,7 @@ ojson vec(Vec2 v) { return ojson::array({v.x, v.y}); }
 } // namespace
 
 ScriptRunner::ScriptRunner(Engine& engine, ScriptHost& host, std::ostream& out, std::ostream& err, std::string scriptName)
-    : engine_(engine), host_(host), out_(out), err_(err), name_(std::move(scriptName)) {}
+    : engine_(&engine), host_(host), out_(out), err_(err), name_(std::move(scriptName)) {}
 
 void ScriptRunner::emit(const ojson& j) { out_ << j.dump(-1, ' ', false, ojson::error_handler_t::replace) << '\n' << std::flush; }
 
@@ -57,7 +57,7 @@ int ScriptRunner::run(const Script& script) {
         if (c.op != ScriptCommand::Op::Expect) last_ = result;
         if (quit_) break;
     }
-    if (!quit_) engine_.applicationQuit(); // the run ends as a quit does: saved
+    if (!quit_ && engine_) engine_->applicationQuit(); // the run ends as a quit does: saved
     if (failed_ > 0) err_ << name_ << ": " << failed_ << " of " << expects_ << " expects did not hold\n";
     return broken || failed_ > 0 ? 1 : 0;
 }
@@ -65,28 +65,28 @@ int ScriptRunner::run(const Script& script) {
 bool ScriptRunner::execute(const ScriptCommand& c, ojson& r, std::string& error) {
     using Op = ScriptCommand::Op;
     auto object = [&](const std::string& path) -> GameObject* {
-        GameObject* o = engine_.find(path);
+        GameObject* o = engine_->find(path);
         if (!o) error = "no object at '" + path + "' (paths are object names joined by / from the scene root)";
         return o;
     };
     auto hitJson = [&](Vec2 p) {
-        GameObject* hit = engine_.input().hitTest(p);
+        GameObject* hit = engine_->input().hitTest(p);
         return hit ? ojson(hit->path()) : ojson(nullptr);
     };
 
     switch (c.op) {
     case Op::Scene: {
-        if (!engine_.scenes().hasScene(c.arg)) {
+        if (!engine_->scenes().hasScene(c.arg)) {
             error = "no scene named '" + c.arg + "'";
             return false;
         }
-        if (!engine_.scenes().loadScene(c.arg)) {
-            error = "scene '" + c.arg + "' did not load: " + engine_.scenes().lastError();
+        if (!engine_->scenes().loadScene(c.arg)) {
+            error = "scene '" + c.arg + "' did not load: " + engine_->scenes().lastError();
             return false;
         }
         frames(1);
-        r["scene"] = engine_.scenes().activeSceneName();
-        r["objects"] = SceneInspector::count(engine_);
+        r["scene"] = engine_->scenes().activeSceneName();
+        r["objects"] = SceneInspector::count(*engine_);
         return true;
     }
     case Op::Advance:
@@ -94,13 +94,13 @@ bool ScriptRunner::execute(const ScriptCommand& c, ojson& r, std::string& error)
         long long n = c.op == Op::Frames ? c.number : std::llround(c.x / frameSeconds);
         frames(n);
         r["frames"] = n;
-        r["time"] = engine_.time().time();
-        r["unscaledTime"] = engine_.time().unscaledTime();
+        r["time"] = engine_->time().time();
+        r["unscaledTime"] = engine_->time().unscaledTime();
         return true;
     }
     case Op::Timescale:
-        if (c.hasNumber) engine_.time().setTimeScale(static_cast<float>(c.x));
-        r["timescale"] = engine_.time().timeScale();
+        if (c.hasNumber) engine_->time().setTimeScale(static_cast<float>(c.x));
+        r["timescale"] = engine_->time().timeScale();
         return true;
     case Op::Tap: {
         GameObject* o = object(c.arg);
@@ -109,7 +109,7 @@ bool ScriptRunner::execute(const ScriptCommand& c, ojson& r, std::string& error)
         r["path"] = o->path();
         r["at"] = vec(p);
         r["hit"] = hitJson(p);
-        engine_.input().tapObject(o);
+        engine_->input().tapObject(o);
         frames(1);
         return true;
     }
@@ -117,29 +117,29 @@ bool ScriptRunner::execute(const ScriptCommand& c, ojson& r, std::string& error)
         Vec2 p{static_cast<float>(c.x), static_cast<float>(c.y)};
         r["at"] = vec(p);
         r["hit"] = hitJson(p);
-        engine_.input().tap(p);
+        engine_->input().tap(p);
         frames(1);
         return true;
     }
     case Op::Back:
-        engine_.input().pressBack();
+        engine_->input().pressBack();
         frames(1);
         return true;
     case Op::PrefSetInt:
-        engine_.prefs().setInt(c.arg, static_cast<int>(c.number));
+        engine_->prefs().setInt(c.arg, static_cast<int>(c.number));
         r["key"] = c.arg;
-        r["int"] = engine_.prefs().getInt(c.arg);
+        r["int"] = engine_->prefs().getInt(c.arg);
         return true;
     case Op::PrefSetString:
-        engine_.prefs().setString(c.arg, c.value);
+        engine_->prefs().setString(c.arg, c.value);
         r["key"] = c.arg;
-        r["string"] = engine_.prefs().getString(c.arg);
+        r["string"] = engine_->prefs().getString(c.arg);
         return true;
     case Op::PrefGet:
         r["key"] = c.arg;
-        r["int"] = engine_.prefs().getInt(c.arg);
-        r["string"] = engine_.prefs().getString(c.arg);
-        r["exists"] = engine_.prefs().hasKey(c.arg);
+        r["int"] = engine_->prefs().getInt(c.arg);
+        r["string"] = engine_->prefs().getString(c.arg);
+        r["exists"] = engine_->prefs().hasKey(c.arg);
         return true;
     case Op::Print: {
         GameObject* o = object(c.arg);
@@ -149,21 +149,21 @@ bool ScriptRunner::execute(const ScriptCommand& c, ojson& r, std::string& error)
         return true;
     }
     case Op::Find: {
-        auto paths = SceneInspector::find(engine_, c.arg);
+        auto paths = SceneInspector::find(*engine_, c.arg);
         r["name"] = c.arg;
         r["count"] = paths.size();
         r["paths"] = paths;
         return true;
     }
     case Op::Tree: {
-        ojson t = SceneInspector::tree(engine_);
-        r["scene"] = engine_.scenes().activeSceneName();
+        ojson t = SceneInspector::tree(*engine_);
+        r["scene"] = engine_->scenes().activeSceneName();
         for (auto it = t.begin(); it != t.end(); ++it) r[it.key()] = it.value();
         return true;
     }
     case Op::ClockSet:
     case Op::ClockAdvance: {
-        auto* clock = dynamic_cast<ManualClock*>(&engine_.clock());
+        auto* clock = dynamic_cast<ManualClock*>(&engine_->clock());
         if (!clock) {
             error = "the wall clock is the real one in this run; it cannot be set";
             return false;
@@ -177,14 +177,25 @@ bool ScriptRunner::execute(const ScriptCommand& c, ojson& r, std::string& error)
     }
     case Op::Pause:
     case Op::Resume:
-        engine_.applicationPause(c.op == Op::Pause);
+        engine_->applicationPause(c.op == Op::Pause);
         r["paused"] = c.op == Op::Pause;
         return true;
     case Op::Quit:
-        engine_.applicationQuit();
+        engine_->applicationQuit();
         quit_ = true;
         r["quit"] = true;
         return true;
+    case Op::Restart: {
+        if (!c.arg.empty() && !engine_->scenes().hasScene(c.arg)) {
+            error = "no scene named '" + c.arg + "'";
+            return false;
+        }
+        if (!host_.restart(c.arg, engine_, error)) return false;
+        frames(1);
+        r["scene"] = engine_->scenes().activeSceneName();
+        r["objects"] = SceneInspector::count(*engine_);
+        return true;
+    }
     case Op::Screenshot: {
         ojson info;
         if (!host_.screenshot(c.arg, info, error)) return false;

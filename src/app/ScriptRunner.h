@@ -31,6 +31,13 @@ public:
     virtual bool stopRequested() { return false; }
     // Log lines, links and quit requests since the last call.
     virtual Events takeEvents() { return {}; }
+    // Ends the game as a quit does and starts a new engine on the same save with scene (the
+    // run's start scene when empty). engine becomes the new one, or null when none could start.
+    virtual bool restart(const std::string& scene, Engine*& engine, std::string& error) {
+        (void)scene, (void)engine;
+        error = "this run cannot restart the game";
+        return false;
+    }
 };
 
 class ScriptRunner {
@@ -51,7 +58,7 @@ private:
     void frames(long long n);
     void emit(const nlohmann::ordered_json& j);
 
-    Engine& engine_;
+    Engine* engine_; // replaced by a restart; null when a restart could not start one
     ScriptHost& host_;
     std::ostream& out_;
     std::ostream& err_;

@@ -111,6 +111,39 @@ TEST_F(ApplicationTest, ScriptExitCodeFollowsItsExpects) {
     EXPECT_NE(err.str().find("bad.qfs:3:"), std::string::npos);
 }
 
+TEST_F(ApplicationTest, ARestartStartsAFreshEngineOnTheSameSave) {
+    fs::path s = write("restart.qfs",
+                       "scene Demo\n"
+                       "tap Canvas/Tap Button\n"
+                       "pref set int RestartProbe 7\n"
+                       "clock advance 5000\n"
+                       "restart\n"              // 5: the run's start scene, the menu
+                       "pref get RestartProbe\n"
+                       "expect int == 7\n"
+                       "clock advance 0\n"
+                       "expect clockMs == 1700000005000\n"
+                       "restart Demo\n"         // 10
+                       "print Canvas/Label\n"
+                       "expect text == \"Not tapped yet\"\n"
+                       "restart Nowhere\n"      // 13: stops the script, the engine stays
+                       "frames 1\n");
+    EXPECT_EQ(run({"--headless", "--script", s.string(), "--save-dir", saves()}), 1);
+    EXPECT_NE(err.str().find("restart.qfs:13: no scene named 'Nowhere'"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("did not hold"), std::string::npos) << err.str();
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(out.str());
+    for (std::string l; std::getline(in, l);) lines.push_back(nlohmann::json::parse(l));
+    ASSERT_EQ(lines.size(), 13u) << out.str();
+    EXPECT_EQ(lines[4]["command"], "restart");
+    EXPECT_EQ(lines[4]["scene"], "Main Menu");
+    EXPECT_GT(lines[4]["objects"].get<int>(), 0);
+    EXPECT_EQ(lines[9]["scene"], "Demo");
+    EXPECT_EQ(lines[12]["error"], "no scene named 'Nowhere'");
+    // The run still ends as a quit: the save holds what the script wrote.
+    auto store = PreferenceStore::openFile(fs::path(saves()) / PreferenceStore::saveFileName);
+    EXPECT_EQ(store->getInt("RestartProbe"), 7);
+}
+
 TEST_F(ApplicationTest, ScriptsAreReproducibleWithASeed) {
     fs::path s = write("s.qfs", "scene Demo\nadvance 0.5\ntree\n");
     run({"--headless", "--script", s.string(), "--save-dir", (dir / "a").string(), "--seed", "3"});

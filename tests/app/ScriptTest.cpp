@@ -31,11 +31,13 @@ pause
 resume
 screenshot out/shot.png
 expect text == "Tapped 1 time"
+restart
+restart Test Kitchen
 quit
 )");
     ASSERT_TRUE(s.ok()) << s.errors().front();
     const auto& c = s.commands();
-    ASSERT_EQ(c.size(), 22u);
+    ASSERT_EQ(c.size(), 24u);
     EXPECT_EQ(c[0].op, Op::Scene);
     EXPECT_EQ(c[0].arg, "Main Menu");
     EXPECT_EQ(c[0].line, 3);
@@ -69,7 +71,11 @@ quit
     EXPECT_EQ(c[20].op, Op::Expect);
     ASSERT_TRUE(c[20].expectation);
     EXPECT_EQ(c[20].expectation->selector(), "text");
-    EXPECT_EQ(c[21].op, Op::Quit);
+    EXPECT_EQ(c[21].op, Op::Restart);
+    EXPECT_EQ(c[21].arg, ""); // the run's start scene
+    EXPECT_EQ(c[22].op, Op::Restart);
+    EXPECT_EQ(c[22].arg, "Test Kitchen");
+    EXPECT_EQ(c[23].op, Op::Quit);
 }
 
 TEST(Script, QuotedArgumentsKeepBlanksAndEscapes) {
@@ -118,6 +124,8 @@ TEST(Script, EveryBadLineIsReportedWithItsNumber) {
         {"expect count >", "needs a value"},
         {"expect count > many", "needs a number"},
         {"timescale fast", "time scale"},
+        {"restart \"\"", "not an empty one"},
+        {"restart \"Main Menu", "no closing quote"},
     };
     for (const auto& c : cases) {
         Script s = Script::parse("frames 1\n" + c.line + "\n");
