@@ -34,7 +34,6 @@ public:
     void playClip(const void* channel, const std::string& clip, float volume, bool loop) override;
     void stopChannel(const void* channel) override;
 
-    void setSound(SoundOutput* sound) { sound_ = sound; }
     bool quitRequested() const { return quitRequested_; }
     void clearQuitRequest() { quitRequested_ = false; }
     // Every link asked for, opened or not.
