@@ -25,9 +25,11 @@ std::unique_ptr<Bundle> Bundle::open(int slot, const fs::path& folder, std::stri
     std::vector<fs::path> files;
     if (fs::is_directory(folder / "sprites", ec))
         for (auto& e : fs::directory_iterator(folder / "sprites", ec))
-            if (e.is_regular_file()) files.push_back(e.path());
+            // Only the formats the front end draws count as art, so a stray note is no sprite.
+            if (e.is_regular_file() && (e.path().extension() == ".png" || e.path().extension() == ".svg"))
+                files.push_back(e.path());
     std::sort(files.begin(), files.end());
-    // The first file of an art name wins (art.png before art.webp).
+    // The first file of an art name wins (art.png before art.svg).
     std::map<std::string, fs::path> byArt;
     for (auto& f : files) byArt.emplace(f.stem().string(), f);
     for (auto& [art, file] : byArt) {

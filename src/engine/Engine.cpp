@@ -322,6 +322,7 @@ void Engine::step(double dtSeconds) {
 }
 
 void Engine::flushDestroyed() {
+    flushing_ = true;
     // Destruction hooks may destroy more; run until nothing is left.
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
         auto comps = std::move(destroyComponents_);
@@ -346,6 +347,7 @@ void Engine::flushDestroyed() {
             if (!freedThisFlush_.count(o)) destroyNow(o);
     }
     freedThisFlush_.clear();
+    flushing_ = false;
     // Compact the update list now and then.
     if (components_.size() > 64 && deadSlots_ * 2 > components_.size()) {
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
@@ -355,10 +357,13 @@ void Engine::flushDestroyed() {
 }
 
 void Engine::destroyNow(GameObject* o) {
-    if (o->destroyed_) return;
+    // A hook of a dying object may change the scene; what is already dying goes only once.
+    if (o->destroyed_ || o->dying_) return;
     // Hooks first, over the whole subtree, while every object still exists.
     std::vector<GameObject*> all;
     std::function<void(GameObject*)> walk = [&](GameObject* g) {
+        if (g->dying_) return;
+        g->dying_ = true;
         all.push_back(g);
         for (auto& ch : g->children_) walk(ch.get());
     };

@@ -81,6 +81,8 @@ public:
     void step(double dtSeconds);
     // Destroys every non-persistent root now (scene change).
     void clearScene();
+    // True while end-of-frame destruction runs its hooks.
+    bool destroying() const { return flushing_; }
     void applicationPause(bool paused);
     void applicationQuit();
 
@@ -126,6 +128,7 @@ private:
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
     std::unordered_set<const GameObject*> freedThisFlush_;
+    bool flushing_ = false;
     size_t deadSlots_ = 0; // nulled entries of components_, compacted when they are many
     unsigned long long nextOrder_ = 1;
     int awakeHold_ = 0;

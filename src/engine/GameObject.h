@@ -119,6 +119,7 @@ private:
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool destroyed_ = false;
+    bool dying_ = false; // its destruction hooks are running
     GameObject* parent_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -107,7 +107,11 @@ std::unique_ptr<SceneFile> SceneManager::parsePrefab(const std::string& name, in
     return std::make_unique<SceneFile>(engine_, SceneFile::parseScene(doc.dump(), "prefab \"" + name + "\"", prefabs));
 }
 
-bool SceneManager::deferSwap() const { return busy_ || engine_.time().frameCount() != lastFrame_; }
+// End-of-frame destruction counts as inside the frame: a switch there would free objects the
+// engine is still tearing down.
+bool SceneManager::deferSwap() const {
+    return busy_ || engine_.destroying() || engine_.time().frameCount() != lastFrame_;
+}
 
 bool SceneManager::loadScene(const std::string& name) {
     auto source = findScene(name);

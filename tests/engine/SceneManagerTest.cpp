@@ -152,6 +152,27 @@ TEST_F(SceneManagerTest, ALoadAskedForDuringAFrameSwitchesAtThatFramesSceneStep)
     EXPECT_TRUE(happened("start a"));
 }
 
+TEST_F(SceneManagerTest, ALoadAskedForByADestroyHookLeavesTheRestOfTheFlushSound) {
+    // Switching inside end-of-frame destruction would free a root whose child is still queued
+    // there, so the switch waits for the next frame's scene step.
+    struct LoadOnDestroy : Component {
+        void onDestroy() override { engine().scenes().loadScene("Lifecycle"); }
+    };
+    ASSERT_TRUE(scenes.loadScene("Hub"));
+    GameObject* trigger = engine.createObject("Trigger");
+    trigger->addComponent<LoadOnDestroy>();
+    GameObject* crate = engine.createObject("Crate");
+    GameObject* lid = engine.createObject("Lid", crate);
+    engine.step(frame);
+    engine.destroy(trigger);
+    engine.destroy(lid);
+    engine.step(frame);
+    EXPECT_EQ(scenes.activeSceneName(), "Hub");
+    engine.step(frame);
+    EXPECT_EQ(scenes.activeSceneName(), "Lifecycle");
+    EXPECT_THAT(rootNames(), ElementsAre("A", "E"));
+}
+
 TEST_F(SceneManagerTest, ALoadAskedForDuringASwitchWaitsForTheNextSceneStep) {
     ASSERT_TRUE(scenes.loadScene("Chain"));
     EXPECT_THAT(events, ElementsAre("chained"));
