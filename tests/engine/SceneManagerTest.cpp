@@ -325,6 +325,7 @@ TEST_F(SceneManagerTest, BundlesAddScenesUnderASlotAndTakeTheirObjectsAlongWhenU
     EXPECT_NE(std::find(names.begin(), names.end(), "Hub"), names.end());
     EXPECT_EQ(scenes.spriteFile("table2_counter"), two / "sprites" / "table2_counter.png");
     EXPECT_TRUE(scenes.spriteFile("no_such_art").empty());
+    EXPECT_TRUE(scenes.spriteFile("notes").empty()) << "a text file beside the art is no sprite";
 
     // Its scenes load by name, with the bundle's own prefabs.
     ASSERT_TRUE(scenes.loadScene("Table 2")) << scenes.lastError();
