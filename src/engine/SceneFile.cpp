@@ -43,7 +43,7 @@ bool readFloat(const ojson& j, float& out) {
     return true;
 }
 
-// ---- Parsing: JSON to specs, prefabs expanded ------------------------------------------
+// ---- Parsing: JSON to defs, prefabs expanded ------------------------------------------
 
 class Parser {
 public:
@@ -51,12 +51,12 @@ public:
         : doc_(doc), file_(std::move(file)), prefabs_(prefabs) {}
 
     // Field values are moved out of the parsed document, which is dropped afterwards.
-    ObjectSpec object(ojson& j, int scope, const std::string& parentPath, size_t index) {
+    ObjectDef object(ojson& j, int scope, const std::string& parentPath, size_t index) {
         if (!j.is_object())
             fail(parentPath, "", "object #" + std::to_string(index) + " must be a JSON object, got " + brief(j));
         if (j.contains("prefab")) return instance(j, scope, parentPath, index);
 
-        ObjectSpec o;
+        ObjectDef o;
         auto name = j.find("name");
         if (name == j.end() || !name->is_string())
             fail(parentPath, "name", "object #" + std::to_string(index) + " needs a name (a string)");
@@ -94,7 +94,7 @@ private:
     }
 
     // name, active, tag, size and transform: shared by objects, placed prefabs and overrides.
-    bool attribute(ObjectSpec& o, const std::string& key, const ojson& v, const std::string& path) const {
+    bool attribute(ObjectDef& o, const std::string& key, const ojson& v, const std::string& path) const {
         if (key == "active") {
             if (!v.is_boolean()) fail(path, key, "expected true or false, got " + brief(v));
             o.active = v.get<bool>();
@@ -112,7 +112,7 @@ private:
     }
 
     // Only the parts written change, so a placed prefab can move without losing its scale.
-    void transform(ObjectSpec& o, const ojson& v, const std::string& path) const {
+    void transform(ObjectDef& o, const ojson& v, const std::string& path) const {
         if (!v.is_object()) fail(path, "transform", "expected an object, got " + brief(v));
         for (auto& [key, x] : v.items()) {
             std::string field = "transform." + key;
@@ -132,12 +132,12 @@ private:
         }
     }
 
-    ComponentSpec component(ojson& j, int scope, const std::string& path, size_t index) const {
+    ComponentDef component(ojson& j, int scope, const std::string& path, size_t index) const {
         std::string where = "components[" + std::to_string(index) + "]";
         if (!j.is_object()) fail(path, where, "expected a component object, got " + brief(j));
         auto cls = j.find("class");
         if (cls == j.end() || !cls->is_string()) fail(path, where, "a component needs a \"class\" (a string)");
-        ComponentSpec c;
+        ComponentDef c;
         c.className = cls->get<std::string>();
         c.scope = scope;
         if (c.className == "Transform")
@@ -158,7 +158,7 @@ private:
         return c;
     }
 
-    static void shift(ObjectSpec& o, int offset) {
+    static void shift(ObjectDef& o, int offset) {
         for (int& s : o.opensScopes) s += offset;
         for (auto& c : o.components) {
             c.scope += offset;
@@ -167,7 +167,7 @@ private:
         for (auto& ch : o.children) shift(ch, offset);
     }
 
-    ObjectSpec instance(ojson& j, int scope, const std::string& parentPath, size_t index) {
+    ObjectDef instance(ojson& j, int scope, const std::string& parentPath, size_t index) {
         const ojson& p = j["prefab"];
         if (!p.is_string()) fail(parentPath, "prefab", "object #" + std::to_string(index) + ": expected a prefab name, got " + brief(p));
         std::string prefab = p.get<std::string>();
@@ -181,7 +181,7 @@ private:
         std::string path = join(parentPath, name);
 
         const SceneDoc& src = prefabs_.get(prefab, file_, path);
-        ObjectSpec o = src.roots.front();
+        ObjectDef o = src.roots.front();
         int offset = static_cast<int>(doc_.scopes.size());
         doc_.scopes.insert(doc_.scopes.end(), src.scopes.begin(), src.scopes.end());
         shift(o, offset);
@@ -202,11 +202,11 @@ private:
         return o;
     }
 
-    void override_(ObjectSpec& root, ojson& e, int scope, const std::string& instPath, size_t index) const {
+    void override_(ObjectDef& root, ojson& e, int scope, const std::string& instPath, size_t index) const {
         std::string where = "overrides[" + std::to_string(index) + "]";
         if (!e.is_object()) fail(instPath, where, "expected an override object, got " + brief(e));
 
-        ObjectSpec* target = &root;
+        ObjectDef* target = &root;
         std::string targetPath = instPath;
         if (auto p = e.find("path"); p != e.end()) {
             if (!p->is_string()) fail(instPath, where + ".path", "expected a path, got " + brief(*p));
@@ -215,7 +215,7 @@ private:
             while (start < rel.size()) {
                 size_t slash = rel.find('/', start);
                 std::string part = rel.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-                ObjectSpec* next = nullptr;
+                ObjectDef* next = nullptr;
                 for (auto& ch : target->children)
                     if (ch.name == part) {
                         next = &ch;
@@ -247,7 +247,7 @@ private:
                 if (key != "path" && key != "component" && key != "index" && key != "field" && key != "value")
                     fail(targetPath, where + "." + key, "unknown attribute in a field override");
 
-            ComponentSpec* comp = nullptr;
+            ComponentDef* comp = nullptr;
             for (auto& c : target->components)
                 if (c.className == className && nth-- == 0) {
                     comp = &c;
@@ -301,12 +301,12 @@ public:
         std::string field;
     };
 
-    FieldReader(SpriteLibrary& sprites, const ComponentSpec& spec, std::vector<Ref>& refs)
-        : sprites_(sprites), spec_(spec), used_(spec.fields.size(), false), refs_(refs) {}
+    FieldReader(SpriteLibrary& sprites, const ComponentDef& def, std::vector<Ref>& refs)
+        : sprites_(sprites), def_(def), used_(def.fields.size(), false), refs_(refs) {}
 
     void finish() const {
         for (size_t i = 0; i < used_.size(); ++i)
-            if (!used_[i]) throw FieldFault{spec_.fields[i].scope, label(spec_.fields[i].name), "unknown field"};
+            if (!used_[i]) throw FieldFault{def_.fields[i].scope, label(def_.fields[i].name), "unknown field"};
     }
 
     void field(std::string_view n, bool& v) override {
@@ -416,22 +416,22 @@ public:
     using FieldVisitor::field;
 
 private:
-    const FieldSpec* take(std::string_view n) {
-        for (size_t i = 0; i < spec_.fields.size(); ++i)
-            if (spec_.fields[i].name == n) {
+    const FieldDef* take(std::string_view n) {
+        for (size_t i = 0; i < def_.fields.size(); ++i)
+            if (def_.fields[i].name == n) {
                 used_[i] = true;
-                return &spec_.fields[i];
+                return &def_.fields[i];
             }
         return nullptr;
     }
-    std::string label(const std::string& field) const { return spec_.className + "." + field; }
-    [[noreturn]] void wrong(const FieldSpec& f, const std::string& expected) const {
+    std::string label(const std::string& field) const { return def_.className + "." + field; }
+    [[noreturn]] void wrong(const FieldDef& f, const std::string& expected) const {
         throw FieldFault{f.scope, label(f.name), "expected " + expected + ", got " + brief(f.value)};
     }
-    void array(const FieldSpec& f, const std::string& expected) const {
+    void array(const FieldDef& f, const std::string& expected) const {
         if (!f.value.is_array()) wrong(f, expected);
     }
-    int whole(const FieldSpec& f, const ojson& x, const std::string& expected = "a whole number") const {
+    int whole(const FieldDef& f, const ojson& x, const std::string& expected = "a whole number") const {
         if (x.is_number_unsigned()) {
             if (x.get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)) wrong(f, expected + " within 32 bits");
         } else if (x.is_number_integer()) {
@@ -442,17 +442,17 @@ private:
         }
         return x.get<int>();
     }
-    SpritePtr sprite(const FieldSpec& f, const ojson& x, const std::string& expected) const {
+    SpritePtr sprite(const FieldDef& f, const ojson& x, const std::string& expected) const {
         if (x.is_null()) return nullptr;
         if (!x.is_string()) wrong(f, expected);
         return sprites_.get(x.get<std::string>());
     }
-    AudioClipPtr clip(const FieldSpec& f, const ojson& x, const std::string& expected) const {
+    AudioClipPtr clip(const FieldDef& f, const ojson& x, const std::string& expected) const {
         if (x.is_null()) return nullptr;
         if (!x.is_string()) wrong(f, expected);
         return sprites_.clip(x.get<std::string>());
     }
-    void checkRef(const FieldSpec& f, const ojson& x, const std::string& expected) const {
+    void checkRef(const FieldDef& f, const ojson& x, const std::string& expected) const {
         if (x.is_null() || x.is_string()) return;
         if (!x.is_object()) wrong(f, expected);
         auto o = x.find("object");
@@ -466,7 +466,7 @@ private:
     }
 
     SpriteLibrary& sprites_;
-    const ComponentSpec& spec_;
+    const ComponentDef& def_;
     std::vector<bool> used_;
     std::vector<Ref>& refs_;
 };
@@ -635,7 +635,7 @@ SceneFile::SceneFile(Engine& engine, SceneDoc doc) : engine_(engine), doc_(std::
     holder_ = std::make_unique<GameObject>(engine_, "(loading)");
     holder_->setActive(false);
     holder_->addComponent<Transform>();
-    std::function<void(const ObjectSpec&, int)> flatten = [&](const ObjectSpec& s, int parent) {
+    std::function<void(const ObjectDef&, int)> flatten = [&](const ObjectDef& s, int parent) {
         int self = static_cast<int>(order_.size());
         order_.push_back({&s, parent});
         for (auto& ch : s.children) flatten(ch, self);
@@ -653,7 +653,7 @@ bool SceneFile::build(size_t maxObjects) {
 }
 
 void SceneFile::buildOne(const Item& item) {
-    const ObjectSpec& s = *item.spec;
+    const ObjectDef& s = *item.def;
     GameObject* parent = item.parent < 0 ? holder_.get() : built_[static_cast<size_t>(item.parent)];
     GameObject* g = engine_.createObject(s.name, parent);
     built_.push_back(g);

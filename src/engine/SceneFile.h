@@ -31,20 +31,20 @@ struct SceneError : std::runtime_error {
 
 // What a file says about one object, with prefab instances already expanded. Every part
 // remembers the scope it was written in: the file for errors, the tree for its paths.
-struct FieldSpec {
+struct FieldDef {
     std::string name;
     nlohmann::ordered_json value;
     int scope = 0;
 };
 
-struct ComponentSpec {
+struct ComponentDef {
     std::string className;
     bool enabled = true;
-    std::vector<FieldSpec> fields;
+    std::vector<FieldDef> fields;
     int scope = 0;
 };
 
-struct ObjectSpec {
+struct ObjectDef {
     std::string name;
     bool active = true;
     std::string tag;
@@ -52,22 +52,22 @@ struct ObjectSpec {
     Vec2 position;
     Vec2 scale{1.0f, 1.0f};
     float rotation = 0.0f;
-    std::vector<ComponentSpec> components;
-    std::vector<ObjectSpec> children;
+    std::vector<ComponentDef> components;
+    std::vector<ObjectDef> children;
     // A placed prefab's root opens the scope of that prefab's paths (and of the prefab it varies).
     std::vector<int> opensScopes;
 };
 
 // Scope 0 is the file itself (paths start at its roots); each placed prefab adds one whose
 // paths start at the prefab's root, named as in the prefab file.
-struct SpecScope {
+struct DefScope {
     std::string file;
     std::string rootName;
 };
 
 struct SceneDoc {
-    std::vector<ObjectSpec> roots;
-    std::vector<SpecScope> scopes;
+    std::vector<ObjectDef> roots;
+    std::vector<DefScope> scopes;
 };
 
 class SceneFile {
@@ -105,7 +105,7 @@ public:
 
 private:
     struct Item {
-        const ObjectSpec* spec;
+        const ObjectDef* def;
         int parent; // index into built_, -1 for a root
     };
     struct PendingRef {

@@ -223,8 +223,8 @@ void PlateManager::sendTutorialId(const std::string& id) {
     else if (Tutorial::instance) Tutorial::instance->sendIDForTutorial(id);
 }
 
-void PlateManager::runTutorial(const TutorialSpec& spec) {
-    sendTutorialId(RoutingTables::tutorialId(spec, RoutingTables::currentLevel()));
+void PlateManager::runTutorial(const TutorialSteps& def) {
+    sendTutorialId(RoutingTables::tutorialId(def, RoutingTables::currentLevel()));
 }
 
 void PlateManager::discard(GameObject* item) { RoutingTables::discard(item, table.get()); }

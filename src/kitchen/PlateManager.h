@@ -12,7 +12,7 @@ namespace qf {
 class GameObject;
 class Plate;
 class Table;
-struct TutorialSpec;
+struct TutorialSteps;
 
 class PlateManager : public Component {
     QF_COMPONENT(PlateManager)
@@ -64,7 +64,7 @@ public:
 protected:
     // Sends a dish id to the tutorial, through the table when there is one.
     void sendTutorialId(const std::string& id);
-    void runTutorial(const TutorialSpec& spec);
+    void runTutorial(const TutorialSteps& def);
     // Destroys an item no receiver took and frees the holder it came from.
     void discard(GameObject* item);
 };

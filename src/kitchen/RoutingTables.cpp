@@ -18,8 +18,8 @@ using TL = TutorialLine;
 using ST = SlotTest;
 using AT = AddOnTarget;
 
-TutorialSpec levels(std::vector<TutorialLevelId> l) { return TutorialSpec{std::move(l), TL::None}; }
-TutorialSpec line(TL l) { return TutorialSpec{{}, l}; }
+TutorialSteps levels(std::vector<TutorialLevelId> l) { return TutorialSteps{std::move(l), TL::None}; }
+TutorialSteps line(TL l) { return TutorialSteps{{}, l}; }
 
 } // namespace
 
@@ -217,9 +217,9 @@ bool RoutingTables::isClass(const GameObject* o, std::string_view className) {
     return false;
 }
 
-std::string RoutingTables::tutorialId(const TutorialSpec& spec, int level) {
-    if (spec.line != TutorialLine::None) return lineTutorialId(spec.line, level);
-    for (const TutorialLevelId& step : spec.levels) {
+std::string RoutingTables::tutorialId(const TutorialSteps& def, int level) {
+    if (def.line != TutorialLine::None) return lineTutorialId(def.line, level);
+    for (const TutorialLevelId& step : def.levels) {
         if (step.level != level) continue;
         if (!step.flagKey.empty()) {
             const int flag = GameEconomy::instance ? GameEconomy::instance->getPreffrenceValue(step.flagKey) : 0;

@@ -34,7 +34,7 @@ enum class TutorialLine {
     Table7,
 };
 
-struct TutorialSpec {
+struct TutorialSteps {
     std::vector<TutorialLevelId> levels;
     TutorialLine line = TutorialLine::None;
 };
@@ -56,7 +56,7 @@ struct MainItemRow {
     MainFreeTest freeTest = MainFreeTest::MainFree;
     // The row applies only when its free test passes.
     bool freeTestGatesRow = false;
-    TutorialSpec tutorial;
+    TutorialSteps tutorial;
     MainTarget target = MainTarget::PlaceMainItem;
     // A failed free test at this plate index destroys the item and ends the routing (-1: none).
     int destroyAtIndex = -1;
@@ -82,7 +82,7 @@ struct AddOnRow {
     std::string_view plateKind;
     std::vector<std::string_view> itemClasses;
     SlotTest slot = SlotTest::Slot1;
-    TutorialSpec tutorial;
+    TutorialSteps tutorial;
     AddOnTarget target = AddOnTarget::AdOn1;
     SiblingPlace sibling = SiblingPlace::Keep;
     // Table.UpgradeImageInCup with this colour before the placement (empty: none).
@@ -126,7 +126,7 @@ public:
     static bool isClass(const GameObject* o, std::string_view className);
 
     // The dish id a step sends on a level, or empty; played flags are read from the economy store.
-    static std::string tutorialId(const TutorialSpec& spec, int level);
+    static std::string tutorialId(const TutorialSteps& def, int level);
     static std::string lineTutorialId(TutorialLine line, int level);
     // The level being played, from the economy store (0 without one).
     static int currentLevel();

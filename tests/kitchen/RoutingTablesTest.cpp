@@ -32,7 +32,7 @@ protected:
 
 // ---- Raw items to stations
 
-struct StationSpec {
+struct StationSetup {
     std::string kind;
     bool free = true;
     bool locked = false;
@@ -40,7 +40,7 @@ struct StationSpec {
 
 struct StoveCase {
     const char* name;
-    std::vector<StationSpec> stoves;
+    std::vector<StationSetup> stoves;
     std::string item;
     int ownStove = -1; // the station the item belongs to (occupiesStove)
     int taker = -1;    // -1: the raw item is destroyed
@@ -103,7 +103,7 @@ TEST_F(RoutingTablesTest, AStationClassThatIsNotRegisteredNeverApplies) {
 
 // ---- Cooked main items to plates
 
-struct PlateSpec {
+struct PlateSetup {
     std::string kind;
     bool main = false;
     bool locked = false;
@@ -114,15 +114,15 @@ struct PlateSpec {
     bool inGroup = true; // also of its restaurant's plate group
 };
 
-PlateSpec withMain(std::string kind) {
-    PlateSpec p{std::move(kind)};
+PlateSetup withMain(std::string kind) {
+    PlateSetup p{std::move(kind)};
     p.main = true;
     return p;
 }
 
 struct RouteCase {
     const char* name;
-    std::vector<PlateSpec> plates;
+    std::vector<PlateSetup> plates;
     std::string item;
     int level = 0;
     std::vector<std::pair<std::string, int>> flags;
@@ -133,9 +133,9 @@ struct RouteCase {
     bool debugLine = false;
 };
 
-std::vector<FakePlate*> buildPlates(RoutingKitchen& k, const std::vector<PlateSpec>& specs) {
+std::vector<FakePlate*> buildPlates(RoutingKitchen& k, const std::vector<PlateSetup>& defs) {
     std::vector<FakePlate*> out;
-    for (auto& s : specs) {
+    for (auto& s : defs) {
         FakePlate* p = s.inGroup ? k.plate({s.kind, groupOf(s.kind)}) : k.plate({s.kind});
         p->isMainItemPlaced = s.main;
         p->isLocked = s.locked;
@@ -223,7 +223,7 @@ TEST_F(RoutingTablesTest, CookedMainItemsGoToTheFirstPlateOfTheirKindWithoutAMai
 TEST_F(RoutingTablesTest, AddOnsGoToTheFirstPlateWhoseSlotForThemIsOpen) {
     using O = Outcome;
     auto full = [](std::string kind, int slot) {
-        PlateSpec p = withMain(std::move(kind));
+        PlateSetup p = withMain(std::move(kind));
         p.adOn1 = slot == 1;
         p.adOn2 = slot == 2;
         p.adOn3 = slot == 3;
@@ -231,15 +231,15 @@ TEST_F(RoutingTablesTest, AddOnsGoToTheFirstPlateWhoseSlotForThemIsOpen) {
         return p;
     };
     auto filled = [](std::string kind, bool a1, bool a2, bool a3) {
-        PlateSpec p = withMain(std::move(kind));
+        PlateSetup p = withMain(std::move(kind));
         p.adOn1 = a1, p.adOn2 = a2, p.adOn3 = a3;
         return p;
     };
-    const std::vector<PlateSpec> noodlesFull{full("Table5_NoodlesPlate", 1), full("Table5_NoodlesPlate", 1),
+    const std::vector<PlateSetup> noodlesFull{full("Table5_NoodlesPlate", 1), full("Table5_NoodlesPlate", 1),
                                              full("Table5_NoodlesPlate", 1)};
-    std::vector<PlateSpec> ricePlatesFull;
+    std::vector<PlateSetup> ricePlatesFull;
     for (int i = 0; i < 9; ++i) ricePlatesFull.push_back(full("Table6_RicePlate", 4));
-    PlateSpec bowl = withMain("Table7_IceCreamPlate");
+    PlateSetup bowl = withMain("Table7_IceCreamPlate");
     const std::vector<RouteCase> cases{
         {"sauce without a main item is destroyed", {{"Table1_CuttleFishPlate"}}, "Table1_CuttleFishSauce", 10, {}, O::Destroyed},
         {"octopus salad past a filled slot 1", {full("Table1_OctopusPlate", 1), withMain("Table1_OctopusPlate")}, "Table1_OctopusSalad", 5, {}, O::Taken, 1, "adOn1", {"T1_A3"}},
@@ -396,14 +396,14 @@ TEST_F(RoutingTablesTest, LineTutorialsSendTheirIdOnTheirLevelsOnly) {
 // ---- Machine products to holders
 
 TEST_F(RoutingTablesTest, ProductsGoToTheFirstFreeOpenHolderOfTheirKind) {
-    struct HolderSpec {
+    struct HolderSetup {
         std::string kind;
         bool free = true;
         bool locked = false;
     };
     struct Case {
         const char* name;
-        std::vector<HolderSpec> holders;
+        std::vector<HolderSetup> holders;
         std::string item;
         int taker = -1;
     };
