@@ -29,11 +29,15 @@ std::vector<DesktopNotifications::Stored> parse(const std::string& text) {
     for (auto& e : doc) {
         if (!e.is_object()) continue;
         DesktopNotifications::Stored s;
-        s.id = e.value("id", 0);
-        s.dueMs = e.value("due", int64_t{0});
-        s.title = e.value("title", std::string());
-        s.message = e.value("message", std::string());
-        s.largeIcon = e.value("largeIcon", std::string());
+        try {
+            s.id = e.value("id", 0);
+            s.dueMs = e.value("due", int64_t{0});
+            s.title = e.value("title", std::string());
+            s.message = e.value("message", std::string());
+            s.largeIcon = e.value("largeIcon", std::string());
+        } catch (const nlohmann::json::exception&) {
+            continue; // a value of the wrong kind
+        }
         out.push_back(std::move(s));
     }
     return out;

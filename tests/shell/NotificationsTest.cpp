@@ -182,6 +182,12 @@ TEST_F(DesktopNotificationsTest, ADamagedSaveEntryCostsOnlyThatEntry) {
     DesktopNotifications desk(engine(), notifier);
     ASSERT_EQ(desk.pending().size(), 1u);
     EXPECT_EQ(desk.pending()[0].title, "Kept");
+    // Entries whose values have the wrong kind are damaged too.
+    prefs().setString(DesktopNotifications::saveKey,
+                      "[{\"id\": \"seven\", \"due\": 5}, {\"id\": 2, \"due\": 6, \"title\": 3}, "
+                      "{\"id\": null}, {\"id\": 4, \"due\": 7, \"title\": \"Kept\"}]");
+    ASSERT_EQ(desk.pending().size(), 1u);
+    EXPECT_EQ(desk.pending()[0].id, 4);
     prefs().setString(DesktopNotifications::saveKey, "not json");
     EXPECT_TRUE(desk.pending().empty());
 }
