@@ -75,7 +75,8 @@ void PlateManager::placeCookingItemInPlate(GameObject* item) {
     if (!item) return;
     for (size_t i = 0; i < plates.size(); ++i) {
         Plate* plate = plates[i].get();
-        if (!plate) continue;
+        // As with add-ons: a plate flying to a customer takes nothing more (an egg into slot 2).
+        if (!plate || plate->isSentToCustomer) continue;
         for (const MainItemRow& row : RoutingTables::mainItemRows()) {
             if (!RoutingTables::isClass(plate, row.plateClass) || !RoutingTables::isClass(item, row.itemClass)) continue;
             const bool free = mainFreeTest(*plate, row.freeTest);

@@ -328,14 +328,19 @@ TEST_F(RoutingTablesTest, ScoopsAndSticksReadTheBowlsOwnCounts) {
     EXPECT_FALSE(k.alive(stickRef));
 }
 
-TEST_F(RoutingTablesTest, APlateOnItsWayToACustomerTakesNoAddOn) {
+TEST_F(RoutingTablesTest, APlateOnItsWayToACustomerTakesNothingMore) {
     RoutingKitchen k;
-    auto plates = buildPlates(k, {withMain("Table1_OctopusPlate"), withMain("Table1_OctopusPlate")});
+    auto plates = buildPlates(k, {withMain("Table1_OctopusPlate"), withMain("Table1_OctopusPlate"),
+                                  withMain("Table2_SamosaPlate"), withMain("Table2_SamosaPlate")});
     plates[0]->isSentToCustomer = true;
+    plates[2]->isSentToCustomer = true;
     k.plateManager->adAdOn(k.item({"Table1_OctopusSalad"}));
+    k.plateManager->placeCookingItemInPlate(k.item({"Table2_Egg"}));
     k.step();
     EXPECT_TRUE(plates[0]->calls.empty());
     EXPECT_EQ(plates[1]->calls.size(), 1u);
+    EXPECT_TRUE(plates[2]->calls.empty());
+    EXPECT_EQ(plates[3]->calls.size(), 1u);
 }
 
 TEST_F(RoutingTablesTest, FlavoursAndToppingsTakeTheirDrawingPlace) {
