@@ -54,6 +54,108 @@ TEST_F(SoundManagerTest, MusicStartsOnlyWhileMusicStatusIsOne) {
     }
 }
 
+// Every effect operation with the clip field it plays and how it picks from it.
+TEST_F(SoundManagerTest, EachEffectPlaysItsOwnClipAtTheGivenVolumeWhileSoundIsOn) {
+    using Op = void (SoundManager::*)(float);
+    struct Single {
+        Op op;
+        AudioClipPtr SoundManager::*clip;
+        const char* name;
+    };
+    struct List {
+        Op op;
+        std::vector<AudioClipPtr> SoundManager::*clips;
+        const char* name;
+        bool firstOnly;
+    };
+    const Single singles[] = {
+        {&SoundManager::coinsCountSound, &SoundManager::coinsCount, "coinsCount"},
+        {&SoundManager::coinsThroughSound, &SoundManager::coinsThrough, "coinsThrough"},
+        {&SoundManager::itemCookSound, &SoundManager::itemCook, "itemCook"},
+        {&SoundManager::upgradeItemSound, &SoundManager::upgradeItem, "upgradeItem"},
+        {&SoundManager::saladMixSound, &SoundManager::mixSalad, "mixSalad"},
+        {&SoundManager::machinePressSound, &SoundManager::machinePress, "machinePress"},
+        {&SoundManager::grillingSound, &SoundManager::grilling, "grilling"},
+        {&SoundManager::powerUpActiveSound, &SoundManager::powerUpActive, "powerUpActive"},
+        {&SoundManager::orderServeSound, &SoundManager::orderServe, "orderServe"},
+        {&SoundManager::comboActiveSound, &SoundManager::comboActive, "comboActive"},
+        {&SoundManager::levelButtonAppearSound, &SoundManager::levelButtonAppear, "levelButtonAppear"},
+        {&SoundManager::juiceMakingSound, &SoundManager::juiceMaking, "juiceMaking"},
+        {&SoundManager::itemTapSound, &SoundManager::itemTap, "itemTap"},
+        {&SoundManager::wrongPickSound, &SoundManager::wrongPick, "wrongPick"},
+        {&SoundManager::steamerSound, &SoundManager::steamer, "steamer"},
+        {&SoundManager::pouringSound, &SoundManager::pouring, "pouring"},
+        {&SoundManager::ovenDoorOpenSound, &SoundManager::ovenDoorOpen, "ovenDoorOpen"},
+        {&SoundManager::ovenDoorCloseSound, &SoundManager::ovenDoorClose, "ovenDoorClose"},
+        {&SoundManager::ovenSound, &SoundManager::oven, "oven"},
+        {&SoundManager::itemThrowSound, &SoundManager::itemThrow, "itemThrow"},
+        {&SoundManager::boilingSound, &SoundManager::boiling, "boiling"},
+        {&SoundManager::placePlateSound, &SoundManager::placePlate, "placePlate"},
+        {&SoundManager::fryingCompleteSound, &SoundManager::fryingComplete, "fryingComplete"},
+        {&SoundManager::itemRecieveSound, &SoundManager::itemRecieve, "itemRecieve"},
+        {&SoundManager::iceScrachingSound, &SoundManager::iceScraching, "iceScraching"},
+        {&SoundManager::spiningSound, &SoundManager::spining, "spining"},
+        {&SoundManager::spinStopedSound, &SoundManager::spinStoped, "spinStoped"},
+        {&SoundManager::cakeOrPiePlaceSound, &SoundManager::cakeOrPiePlace, "cakeOrPiePlace"},
+        {&SoundManager::orderGoingSound, &SoundManager::orderGoing, "orderGoing"},
+        {&SoundManager::itemBurntSound, &SoundManager::itemBurnt, "itemBurnt"},
+        {&SoundManager::itemPickSound, &SoundManager::itemPick, "itemPick"},
+        {&SoundManager::saucePouringSound, &SoundManager::saucePouring, "saucePouring"},
+        {&SoundManager::fryingSound, &SoundManager::frying, "frying"},
+    };
+    const List lists[] = {
+        {&SoundManager::buttonSound, &SoundManager::buttons, "buttons", false},
+        {&SoundManager::popUpSound, &SoundManager::popUp, "popUp", false},
+        {&SoundManager::popDownSound, &SoundManager::popDown, "popDown", false},
+        {&SoundManager::loadOrderSound, &SoundManager::popUp, "popUp", true},
+        {&SoundManager::coinsAddSound, &SoundManager::coinsAdd, "coinsAdd", false},
+        {&SoundManager::coinsSubtractSound, &SoundManager::coinsSubtract, "coinsSubtract", false},
+        {&SoundManager::levelCompleteSound, &SoundManager::levelComplete, "levelComplete", false},
+        {&SoundManager::levelFailSound, &SoundManager::levelFail, "levelFail", false},
+        {&SoundManager::sparckleSound, &SoundManager::sparckles, "sparckles", false},
+        {&SoundManager::maleWaitingSound, &SoundManager::maleWaiting, "maleWaiting", false},
+        {&SoundManager::maleHappySound, &SoundManager::maleHappy, "maleHappy", false},
+        {&SoundManager::maleAngrySound, &SoundManager::maleAngry, "maleAngry", false},
+        {&SoundManager::femaleWaitingSound, &SoundManager::femaleWaiting, "femaleWaiting", false},
+        {&SoundManager::femaleHappySound, &SoundManager::femaleHappy, "femaleHappy", false},
+        {&SoundManager::femaleAngrySound, &SoundManager::femaleAngry, "femaleAngry", false},
+        {&SoundManager::itemUnlockSound, &SoundManager::itemUnlock, "itemUnlock", false},
+        {&SoundManager::trashSound, &SoundManager::trash, "trash", false},
+        {&SoundManager::clockSound, &SoundManager::clock, "clock", false},
+        {&SoundManager::customerEnterSound, &SoundManager::customerEnter, "customerEnter", false},
+        {&SoundManager::customerLeaveSound, &SoundManager::customerLeave, "customerLeave", false},
+        {&SoundManager::itemPlacedSound, &SoundManager::itemPlaced, "itemPlaced", false},
+    };
+    SoundManager& s = *sounds();
+    // Every field gets clips named after it before any effect plays.
+    for (const Single& c : singles) s.*c.clip = clip(c.name);
+    for (const List& c : lists) s.*c.clips = {clip(std::string(c.name) + "#0"), clip(std::string(c.name) + "#1")};
+    takePlayed();
+    for (const Single& c : singles) {
+        SCOPED_TRACE(c.name);
+        (s.*c.op)(0.5f);
+        ASSERT_EQ(platform().played.size(), 1u);
+        EXPECT_FLOAT_EQ(platform().played[0].volume, 0.5f);
+        EXPECT_EQ(takePlayed(effects()), std::vector<std::string>{c.name});
+    }
+    for (const List& c : lists) {
+        SCOPED_TRACE(c.name);
+        std::set<std::string> seen;
+        for (int i = 0; i < 40; ++i) {
+            (s.*c.op)(1.0f);
+            auto played = takePlayed(effects());
+            ASSERT_EQ(played.size(), 1u);
+            seen.insert(played[0]);
+        }
+        const std::string first = std::string(c.name) + "#0", second = std::string(c.name) + "#1";
+        EXPECT_EQ(seen, (c.firstOnly ? std::set<std::string>{first} : std::set<std::string>{first, second}));
+    }
+    prefs().setInt(GameConstants::soundStatus, 0);
+    for (const Single& c : singles) (s.*c.op)(1.0f);
+    for (const List& c : lists) (s.*c.op)(1.0f);
+    EXPECT_TRUE(takePlayed().empty());
+}
+
 TEST_F(SoundManagerTest, TrackChangedWhileMusicIsOffPlaysFromTheStartOnceMusicIsOn) {
     prefs().setInt(GameConstants::musicStatus, 0);
     sounds()->changeTrack(sounds()->levelSelectionMusic);
