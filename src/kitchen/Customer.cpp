@@ -350,11 +350,15 @@ void Customer::collectReward() {
     }
 
     const int visit = visitNumber_;
-    auto book = [self, visit] {
+    // Booked as paid now: a reset or refresh during the icon's flight must not change the bill.
+    const int reward = rewardOfItems;
+    const int dishes = dishesServed;
+    const bool angry = isAngery;
+    auto book = [self, visit, reward, dishes, angry] {
         if (!self || self->visitNumber_ != visit) return;
         Customer& c = *self;
         if (c.customerManager && c.customerManager->table)
-            c.customerManager->table->getAndSetTargetesThing(c.rewardOfItems, c.dishesServed, c.isAngery);
+            c.customerManager->table->getAndSetTargetesThing(reward, dishes, angry);
         if (c.targetedImage) {
             GameObject* icon = c.targetedImage->gameObject();
             icon->setActive(false);

@@ -113,6 +113,21 @@ TEST_F(ServingMatch, TheClockEndingDuringTheFlightBooksNothing) {
     EXPECT_FALSE(p->isMainItemPlaced);
 }
 
+TEST_F(ServingMatch, TheClockEndingDuringThePaymentFlightStillBooksTheBill) {
+    customersWaiting({{"T1_A1"}}, 1, 300, /*time*/ 100);
+    Customer* c = waiting().front();
+    servedPlate("P1", 100.0f)->onPointerClick();
+    stepSeconds(0.8); // flight 0.4 s, done-mark pulse 0.3 s: paying now
+    ASSERT_TRUE(c->hasPaidThisVisit());
+    ASSERT_TRUE(table->payments.empty());
+    table->timeEndOfLevel();
+    stepSeconds(1.0);
+    ASSERT_EQ(table->payments.size(), 1u);
+    EXPECT_EQ(table->payments[0].reward, 10);
+    EXPECT_EQ(table->payments[0].dishes, 1);
+    EXPECT_EQ(table->currentCoins, 10);
+}
+
 TEST_F(ServingMatch, APlateInItsFlightIgnoresTaps) {
     customersWaiting({{"T1_A1"}}, 1);
     FixturePlate* p = servedPlate("P1", 100.0f);
