@@ -398,6 +398,8 @@ void UiMAnager::finishWarningPurchase() {
 
 void UiMAnager::clickOnNoButtonOfWarningDialogues(GameObject* dialogue) {
     unfreeze();
+    // Declined: the fail below is the job's one outcome, whatever check comes due during the pop.
+    if (table) table->isGameCompleted = true;
     if (sound()) {
         sound()->buttonSound(1.0f);
         sound()->popUpSound(1.0f);

@@ -99,6 +99,22 @@ TEST_F(TableSideTarget, AnEvaluationDuringTheWaitKeepsItsOutcome) {
     EXPECT_FALSE(shown(secondChance));
 }
 
+TEST_F(TableSideTarget, DecliningTheSecondChanceIsTheJobsOnlyOutcome) {
+    buildKitchen();
+    // The only customer runs out of patience (1 s): the leaver's check comes due during the decline.
+    setJob({.orders = {{"T1_A1"}}, .customerTime = 3, .sideTarget = 1});
+    startJob();
+    ASSERT_TRUE(stepUntil([&] { return shown(secondChance); }, 15.0));
+    stepSeconds(0.5);
+    ASSERT_FLOAT_EQ(timeScale(), 0.0f);
+    ASSERT_EQ(table->customersInOut, 1);
+    ui->clickOnNoButtonOfWarningDialogues(secondChance);
+    stepSeconds(3.0);
+    EXPECT_TRUE(results->isEnergyTaken());
+    EXPECT_TRUE(table->evaluations.empty()) << "no pending check may turn the declined job into a win";
+    EXPECT_FALSE(table->isSucceeded);
+}
+
 TEST_F(TableSideTarget, ReportsAfterTheWinAreIgnored) {
     start();
     table->isSucceeded = true;
