@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 namespace qf {
 
 std::unique_ptr<Window> Window::open(const std::string& title, std::string& error) {
@@ -13,6 +15,15 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::string& erro
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    // With no display SDL falls back to drivers that show nothing; a game nobody can see
+    // is no window. Asked for by name (SDL_VIDEODRIVER), they are fine: tests use them.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && !(asked && *asked) && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        error = std::string("no display to open a window on (only SDL's ") + driver + " video driver is available)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window());

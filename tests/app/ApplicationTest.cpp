@@ -87,6 +87,19 @@ TEST_F(ApplicationTest, NoDisplayPointsToHeadless) {
     EXPECT_NE(err.str().find("--headless"), std::string::npos) << err.str();
 }
 
+// SDL falls back to an invisible driver when no display is there; that is no window either.
+TEST_F(ApplicationTest, NoDisplayAtAllPointsToHeadless) {
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* v = std::getenv(name)) saved.emplace_back(name, v);
+        ::unsetenv(name);
+    }
+    int rc = run({"--save-dir", saves(), "--frames", "2"}); // a run that opened anyway ends soon
+    for (auto& [name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
+    EXPECT_EQ(rc, 2);
+    EXPECT_NE(err.str().find("--headless"), std::string::npos) << err.str();
+}
+
 TEST_F(ApplicationTest, HeadlessRunsTheGivenFramesAndSaves) {
     EXPECT_EQ(run({"--headless", "--frames", "3", "--save-dir", saves(), "--scene", "Demo", "--seed", "7"}), 0) << err.str();
     EXPECT_TRUE(fs::exists(fs::path(saves()) / PreferenceStore::saveFileName));
