@@ -13,15 +13,9 @@
 namespace qf::test {
 namespace {
 
-EngineConfig fixtureData() {
-    EngineConfig c;
-    c.dataDir = QF_TEST_DIR "/shell/fixtures/data";
-    return c;
-}
-
 class LoadingHandlerTest : public ::testing::Test, public ShellHarness {
 protected:
-    LoadingHandlerTest() : ShellHarness(fixtureData()) {}
+    LoadingHandlerTest() : ShellHarness(shellFixtureData()) {}
 
     // The downloader with a bundle in each of its slots, and one more bundle in slot 3 that it
     // does not know of.

@@ -12,16 +12,10 @@
 namespace qf::test {
 namespace {
 
-EngineConfig fixtureData() {
-    EngineConfig c;
-    c.dataDir = QF_TEST_DIR "/shell/fixtures/data";
-    return c;
-}
-
 // The menu's two components and the objects they drive, as the scene lays them out.
 class MainMenuTest : public ::testing::Test, public ShellHarness {
 protected:
-    MainMenuTest() : ShellHarness(fixtureData()) {}
+    MainMenuTest() : ShellHarness(shellFixtureData()) {}
 
     void build() {
         addSound();

@@ -26,6 +26,13 @@ inline AudioClipPtr clip(const std::string& name, float length = 0.5f) {
 
 inline SpritePtr sprite(const std::string& name) { return std::make_shared<Sprite>(Sprite{name, name}); }
 
+// An engine over the shell's fixture data (scenes, bundles) instead of the game's.
+inline EngineConfig shellFixtureData() {
+    EngineConfig c;
+    c.dataDir = QF_TEST_DIR "/shell/fixtures/data";
+    return c;
+}
+
 class ShellHarness {
 public:
     static constexpr double frame = 1.0 / 60.0;
