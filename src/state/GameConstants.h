@@ -350,6 +350,13 @@ struct GameConstants {
     static constexpr std::string_view table3IceCreamToturial = "table3IceCreamClickedTutorialPlayed";
     static constexpr std::string_view table3IceCreamPistaClickedToturial = "isTable3IceCreamPistaClickedTutorialPlayed";
     static constexpr std::string_view table3IceCreamMangoClickedToturial = "isTable3IceCreamMangoClickedTutorialPlayed";
+    static constexpr std::string_view table3IceCreamStrawberryClickedToturial = "isTable3IceCreamStrawberryClickedTutorialPlayed";
+    static constexpr std::string_view table3PieToturial = "table3PieCupClickedTutorialPlayed";
+    static constexpr std::string_view table3PieStoveToturial = "table3PieStoveTutorialPlayed";
+    static constexpr std::string_view table3PiePlateToturial = "table3PiePlateTutorialPlayed";
+    static constexpr std::string_view table3PieCreamClickedToturial = "isTable3PieCreamClickedTutorialPlayed";
+    static constexpr std::string_view table3PieMangoClickedToturial = "isTable3PieMangoClickedTutorialPlayed";
+    static constexpr std::string_view table3PieStrawberryClickedToturial = "isTable3PieStrawberryClickedTutorialPlayed";
     // Restaurant 4
     static constexpr std::string_view table4CofeeTutorial = "isTable4CofeeTutorialPlayed";
     static constexpr std::string_view table4CookiesTutorial = "isTable4CookiesTutorialPlayed";
@@ -434,6 +441,10 @@ struct GameConstants {
     static constexpr std::string_view table7WafreIceCreamClickToturial = "table7WaferIceCreamClickTolturialPlayed";
     static constexpr std::string_view table7CandiesIceCreamClickToturial = "table7CandiesIceCreamClickTolturialPlayed";
     static constexpr std::string_view table7StraberyIcecreamClickToturial = "table7StraberyIceCreamClickTolturialPlayed";
+    static constexpr std::string_view table7IceCreamPistaClickToturial = "table7IceCream_PistaClickTolturialPlayed";
+    static constexpr std::string_view table7IceCreamStrawberruyClickToturial = "table7IceCream_StrawberruClickTolturialPlayed";
+    static constexpr std::string_view table7BerriesIceCreamClickToturial = "table7BerriesIcecreamClickTolturialPlayed";
+    static constexpr std::string_view table7PineAppleIceCramClickToturial = "table7PineAppleIceCreamClickTolturialPlayed";
     static constexpr std::string_view table7IceCreamPlateClickToturial = "table7IceCream_PlateClickTolturialPlayed";
     static constexpr std::string_view table7CakeMachineClickToturial = "table7Cake_MachineClickTolturialPlayed";
     static constexpr std::string_view table7IceCreamAdonMachineClickToturial = "table7IceCreamADonMachineClickTolturialPlayed";

@@ -44,6 +44,21 @@ TEST(GameConstants, SharedPlayedFlagAndComposedCoinsKey) {
               "COINS_UPGRADED_UPGRADE_TABLE_1_CAKE_MAKER_");
 }
 
+// The pie, ice-cream strawberry and bowl scoop and topping flags, misspellings kept.
+TEST(GameConstants, PieAndBowlPlayedFlagKeys) {
+    EXPECT_EQ(GC::table3IceCreamStrawberryClickedToturial, "isTable3IceCreamStrawberryClickedTutorialPlayed");
+    EXPECT_EQ(GC::table3PieToturial, "table3PieCupClickedTutorialPlayed");
+    EXPECT_EQ(GC::table3PieStoveToturial, "table3PieStoveTutorialPlayed");
+    EXPECT_EQ(GC::table3PiePlateToturial, "table3PiePlateTutorialPlayed");
+    EXPECT_EQ(GC::table3PieCreamClickedToturial, "isTable3PieCreamClickedTutorialPlayed");
+    EXPECT_EQ(GC::table3PieMangoClickedToturial, "isTable3PieMangoClickedTutorialPlayed");
+    EXPECT_EQ(GC::table3PieStrawberryClickedToturial, "isTable3PieStrawberryClickedTutorialPlayed");
+    EXPECT_EQ(GC::table7IceCreamPistaClickToturial, "table7IceCream_PistaClickTolturialPlayed");
+    EXPECT_EQ(GC::table7IceCreamStrawberruyClickToturial, "table7IceCream_StrawberruClickTolturialPlayed");
+    EXPECT_EQ(GC::table7BerriesIceCreamClickToturial, "table7BerriesIcecreamClickTolturialPlayed");
+    EXPECT_EQ(GC::table7PineAppleIceCramClickToturial, "table7PineAppleIceCreamClickTolturialPlayed");
+}
+
 TEST(GameConstants, TextTablesByIndex) {
     EXPECT_EQ(GC::sideTargetText.size(), 4u);
     EXPECT_EQ(GC::sideTargetText[0], "");
