@@ -35,11 +35,22 @@ bool TimerOrCustomer::isCounting() const {
 
 void TimerOrCustomer::runClock() {
     if (iconNumberActive != 0) return;
+    startWhenShown_ = false;
     if (timeCoroutine) stopCoroutine(timeCoroutine);
     timeCoroutine = startCoroutine(startTime());
+    if (!timeCoroutine) {
+        // Hidden: held like a stopped clock, so sends do not lower it meanwhile.
+        isTimeRunning = true;
+        startWhenShown_ = true;
+    }
+}
+
+void TimerOrCustomer::onEnable() {
+    if (startWhenShown_) runClock();
 }
 
 void TimerOrCustomer::stopTime() {
+    startWhenShown_ = false;
     if (isTimeRunning && timeCoroutine) stopCoroutine(timeCoroutine);
 }
 
@@ -48,6 +59,7 @@ void TimerOrCustomer::resumeClockTime() {
 }
 
 void TimerOrCustomer::addSecondsTime() {
+    startWhenShown_ = false;
     if (isTimeRunning && timeCoroutine) stopCoroutine(timeCoroutine);
     // A clock that overran shows 0, so the purchase counts from there.
     totalToDecrease = std::max(0, totalToDecrease) + timeToAdd;

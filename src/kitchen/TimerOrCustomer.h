@@ -49,10 +49,14 @@ public:
     // The clock: one step a second of game time until it runs out.
     Routine startTime();
 
+    void onEnable() override;
     void visitFields(FieldVisitor& v) override;
 
 private:
     void showTotal();
+    // runClock came while the top bar was hidden (a dialog's opening pop): the routine could not
+    // start then, so it starts when the bar is shown again.
+    bool startWhenShown_ = false;
 };
 
 } // namespace qf
