@@ -9,7 +9,7 @@ shift || true
 
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  libsdl2-mixer-dev librsvg2-common fonts-dejavu-core python3)
+  libsdl2-mixer-dev librsvg2-dev librsvg2-bin fonts-dejavu-core python3)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "app/ArtLibrary.h"
 
 #include "app/FontLibrary.h"
+#include "app/SvgRasterizer.h"
 #include "engine/SpriteLibrary.h"
 
 #if QF_WINDOW
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <regex>
 #include <system_error>
+#include <vector>
 
 namespace qf {
 
@@ -84,7 +86,12 @@ bool ArtLibrary::artFileSize(const std::filesystem::path& file, float& width, fl
         return end != s.c_str() && (unit.empty() || unit == "px") && out > 0;
     };
     std::string w, h, vb;
-    if (attr("width", w) && attr("height", h) && number(w, width) && number(h, height)) return true;
+    bool hasW = attr("width", w), hasH = attr("height", h);
+    if (hasW && hasH && number(w, width) && number(h, height)) return true;
+    // A size declared as zero is no size: the art is drawn at the size the scene gives it.
+    float zw = 1, zh = 1;
+    if ((hasW && (zw = std::strtof(w.c_str(), nullptr)) <= 0) || (hasH && (zh = std::strtof(h.c_str(), nullptr)) <= 0))
+        return false;
     if (attr("viewBox", vb)) {
         float v[4] = {};
         char* p = vb.data();
@@ -122,13 +129,24 @@ int ArtLibrary::registerArtSizes(const std::filesystem::path& dir, SpriteLibrary
 }
 
 ArtLibrary::ArtLibrary(std::filesystem::path spritesDir, FontLibrary& fonts, Log log)
-    : dir_(std::move(spritesDir)), fonts_(fonts), log_(std::move(log)) {}
+    : dir_(std::move(spritesDir)), fonts_(fonts), log_(std::move(log)), svg_(std::make_unique<SvgRasterizer>()) {}
 
-ArtLibrary::~ArtLibrary() {
+ArtLibrary::~ArtLibrary() { clearCache(); }
+
+int ArtLibrary::rasterSize(int pixels) {
+    // Coarser steps as art grows: a scale tween rasterises a few times, not every frame.
+    int step = pixels <= 256 ? 8 : pixels <= 1024 ? 16 : 32;
+    return std::clamp((std::max(pixels, 1) + step - 1) / step * step, 4, 4096);
+}
+
+void ArtLibrary::clearCache() {
 #if QF_WINDOW
-    for (auto& [k, s] : surfaces_)
-        if (s) SDL_FreeSurface(s);
+    for (auto& [k, e] : surfaces_)
+        if (e.surface) SDL_FreeSurface(e.surface);
 #endif
+    surfaces_.clear();
+    bytes_ = 0;
+    svg_->clear();
 }
 
 std::filesystem::path ArtLibrary::findArt(std::string_view art) const {
@@ -159,6 +177,30 @@ Rgb ArtLibrary::placeholderColor(std::string_view name) {
 
 #if QF_WINDOW
 // Drawing art needs SDL; a build without the window front end draws nothing.
+SDL_Surface* ArtLibrary::remember(const std::string& key, SDL_Surface* s) {
+    Entry& e = surfaces_[key];
+    e.surface = s;
+    e.lastUsed = ++uses_;
+    if (s) bytes_ += static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h);
+    if (bytes_ > budget_) trim();
+    return s;
+}
+
+void ArtLibrary::trim() {
+    // Least recently used first, down to three quarters of the budget; what was drawn last stays.
+    std::vector<std::pair<uint64_t, std::string>> order;
+    for (auto& [k, e] : surfaces_)
+        if (e.surface && e.lastUsed != uses_) order.emplace_back(e.lastUsed, k);
+    std::sort(order.begin(), order.end());
+    for (auto& [used, k] : order) {
+        if (bytes_ <= budget_ / 4 * 3) break;
+        auto it = surfaces_.find(k);
+        bytes_ -= static_cast<size_t>(it->second.surface->pitch) * static_cast<size_t>(it->second.surface->h);
+        SDL_FreeSurface(it->second.surface);
+        surfaces_.erase(it);
+    }
+}
+
 SDL_Surface* ArtLibrary::art(const std::string& art, int width, int height, std::string& key) {
     std::filesystem::path file = findArt(art);
     if (file.empty()) {
@@ -168,38 +210,41 @@ SDL_Surface* ArtLibrary::art(const std::string& art, int width, int height, std:
     }
     bool svg = file.extension() == ".svg";
     if (svg) {
-        // Rasterised at the size it is drawn, in steps so a tween does not re-rasterise every frame.
-        width = clampSize((width + 31) / 32 * 32);
-        height = clampSize((height + 31) / 32 * 32);
-        key = "svg:" + art + ":" + std::to_string(width) + "x" + std::to_string(height);
+        width = rasterSize(width);
+        height = rasterSize(height);
+        key = "svg:" + file.string() + ":" + std::to_string(width) + "x" + std::to_string(height);
     } else {
-        key = "png:" + art;
+        key = "png:" + file.string();
     }
-    if (auto it = surfaces_.find(key); it != surfaces_.end()) return it->second;
+    if (auto it = surfaces_.find(key); it != surfaces_.end()) {
+        it->second.lastUsed = ++uses_;
+        return it->second.surface;
+    }
     SDL_Surface* s = nullptr;
+    std::string why;
     if (svg) {
-        if (SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb")) {
-            s = IMG_LoadSizedSVG_RW(rw, width, height);
-            SDL_RWclose(rw);
-        }
+        s = svg_->rasterize(file, width, height, why);
+        ++rasterizations_;
     } else {
-        s = IMG_Load(file.string().c_str());
+        s = toArgb(IMG_Load(file.string().c_str()));
+        if (!s) why = IMG_GetError();
     }
-    s = toArgb(s);
     if (!s && reported_.insert(art).second)
-        log_("sprite '" + art + "': cannot read " + file.string() + " (" + IMG_GetError() + "); drawing a placeholder");
-    surfaces_[key] = s;
-    return s;
+        log_("sprite '" + art + "': cannot read " + file.string() + " (" + why + "); drawing a placeholder");
+    return remember(key, s);
 }
 
 SDL_Surface* ArtLibrary::placeholder(const std::string& art, int width, int height, std::string& key) {
     width = clampSize(width);
     height = clampSize(height);
     key = "placeholder:" + art + ":" + std::to_string(width) + "x" + std::to_string(height);
-    if (auto it = surfaces_.find(key); it != surfaces_.end()) return it->second;
+    if (auto it = surfaces_.find(key); it != surfaces_.end()) {
+        it->second.lastUsed = ++uses_;
+        return it->second.surface;
+    }
 
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return surfaces_[key] = nullptr;
+    if (!s) return remember(key, nullptr);
     Rgb fill = placeholderColor(art);
     Rgb edge{static_cast<uint8_t>(fill.r * 0.6f), static_cast<uint8_t>(fill.g * 0.6f), static_cast<uint8_t>(fill.b * 0.6f)};
     float radius = std::max(2.0f, std::min(width, height) * 0.18f);
@@ -247,7 +292,7 @@ SDL_Surface* ArtLibrary::placeholder(const std::string& art, int width, int heig
         SDL_BlitSurface(label, nullptr, s, &dst);
         SDL_FreeSurface(label);
     }
-    return surfaces_[key] = s;
+    return remember(key, s);
 }
 #endif // QF_WINDOW
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ namespace qf {
 
 class FontLibrary;
 class SpriteLibrary;
+class SvgRasterizer;
 
 struct Rgb {
     uint8_t r = 0, g = 0, b = 0;
@@ -39,9 +41,12 @@ public:
     // or the name leaves the folder.
     std::filesystem::path findArt(std::string_view art) const;
 
-    // A sprite's pixels for drawing at about width x height (SVG is rasterised at that size,
-    // PNG keeps its own). Null when the art is missing; that is logged once per name.
-    // key names the surface for texture caches.
+    // A sprite's pixels for drawing at about width x height (SVG is rasterised by librsvg at
+    // that size, rounded up a little so a tween does not rasterise every frame; PNG keeps its
+    // own). Null when the art is missing or unreadable; that is logged once per name, with the
+    // file and the reason. key names the surface for texture caches. Surfaces stay cached by
+    // art and size until the cache outgrows its budget, least recently used first.
+    // The art library owns the surface.
     SDL_Surface* art(const std::string& art, int width, int height, std::string& key);
     // A rounded box in the name's colour with the name written in it.
     SDL_Surface* placeholder(const std::string& art, int width, int height, std::string& key);
@@ -57,13 +62,35 @@ public:
 
     const std::filesystem::path& dir() const { return dir_; }
 
+    // The pixel size an SVG drawn at about width x height is rasterised at.
+    static int rasterSize(int pixels);
+
+    // SVG rasterisations so far (tests and benchmarks see what the cache saves).
+    int rasterizations() const { return rasterizations_; }
+    size_t cachedBytes() const { return bytes_; }
+    void setCacheBudget(size_t bytes) { budget_ = bytes; }
+    // Drops every cached surface and parsed document (benchmarks measure a cold start).
+    void clearCache();
+
 private:
     std::filesystem::path dir_;
     FontLibrary& fonts_;
     Log log_;
     Resolver resolver_;
-    std::map<std::string, SDL_Surface*> surfaces_; // null entries: known to be missing or broken
+    struct Entry {
+        SDL_Surface* surface = nullptr; // null: known to be missing or broken
+        uint64_t lastUsed = 0;
+    };
+    SDL_Surface* remember(const std::string& key, SDL_Surface* s);
+    void trim();
+
+    std::map<std::string, Entry> surfaces_;
     std::set<std::string> reported_;
+    std::unique_ptr<SvgRasterizer> svg_;
+    uint64_t uses_ = 0;
+    size_t bytes_ = 0;
+    size_t budget_ = size_t(256) << 20;
+    int rasterizations_ = 0;
 };
 
 } // namespace qf

@@ -43,14 +43,8 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::setView(float scale, float offsetX, float offsetY) {
-    if (scale != scale_) {
-        // Art is rasterised for the output size: start over at a new scale.
-        for (auto* m : {&textures_, &transient_}) {
-            for (auto& [k, c] : *m)
-                if (c.texture) SDL_DestroyTexture(c.texture);
-            m->clear();
-        }
-    }
+    // Textures are keyed by their pixel size, so a new scale simply asks for new ones; those of
+    // the old scale go when they have been unused for a while.
     scale_ = scale;
     offsetX_ = offsetX;
     offsetY_ = offsetY;
@@ -135,12 +129,16 @@ const SceneRenderer::Cached* SceneRenderer::texture(const std::string& key, SDL_
 }
 
 void SceneRenderer::evictStale() {
-    for (auto it = transient_.begin(); it != transient_.end();) {
-        if (frame_ - it->second.lastUsed > 120) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = transient_.erase(it);
-        } else {
-            ++it;
+    // Texts change often (clocks); art textures live longer, and their pixels stay cached in
+    // the art library, so bringing one back costs an upload, not a rasterisation.
+    for (auto [cache, frames] : {std::pair{&transient_, uint64_t(120)}, {&textures_, uint64_t(600)}}) {
+        for (auto it = cache->begin(); it != cache->end();) {
+            if (frame_ - it->second.lastUsed > frames) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = cache->erase(it);
+            } else {
+                ++it;
+            }
         }
     }
 }
