@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@ TEST(DataAssetsTest, EverySpriteDeclaresItsSizeAndDraws) {
     ArtLibrary art(fs::path(QF_DATA_DIR) / "sprites", fonts, log);
     for (const fs::path& file : filesIn("sprites")) {
         SCOPED_TRACE(file.string());
+        if (file.filename() == "THIRD-PARTY-NOTICES.md") continue; // the art's licences, beside it
         EXPECT_TRUE(file.extension() == ".png" || file.extension() == ".svg") << "only PNG and SVG are drawn";
         float w = 0, h = 0;
         EXPECT_TRUE(ArtLibrary::artFileSize(file, w, h));
@@ -42,6 +45,25 @@ TEST(DataAssetsTest, EverySpriteDeclaresItsSizeAndDraws) {
         EXPECT_NE(art.art(file.stem().string(), 64, 64, key), nullptr);
     }
     EXPECT_TRUE(logs.empty()) << logs.front();
+}
+
+// Copied art carries its licence: every file the art tool wrote is named in the notice beside it.
+TEST(DataAssetsTest, EveryCopiedSpriteIsInTheThirdPartyNotice) {
+    std::ifstream in(fs::path(QF_DATA_DIR) / "sprites" / "THIRD-PARTY-NOTICES.md");
+    ASSERT_TRUE(in) << "data/sprites/THIRD-PARTY-NOTICES.md is missing";
+    std::string notice((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(notice.find("MIT License"), std::string::npos);
+    int copied = 0;
+    for (const fs::path& file : filesIn("sprites")) {
+        if (file.extension() != ".svg") continue;
+        std::ifstream svg(file);
+        std::string first;
+        std::getline(svg, first);
+        if (first.rfind("<!-- tools/art.py:", 0) != 0) continue;
+        ++copied;
+        EXPECT_NE(notice.find("`" + file.stem().string() + "`"), std::string::npos) << file;
+    }
+    EXPECT_GT(copied, 0);
 }
 
 TEST(DataAssetsTest, EverySoundIsAReadableClip) {

@@ -1,0 +1,367 @@
+#!/usr/bin/env python3
+"""Copies named icons of the Fluent Emoji set (MIT, Microsoft) into data/sprites/<name>.svg.
+
+The set comes from the npm package PACKAGE at the pinned VERSION, fetched with `npm pack`
+and checked against its pinned sha512 before anything is read from it. The output is
+committed, so building and playing need neither npm nor the network; run this only to
+add or change icons, then commit data/sprites/ and data/sprites/THIRD-PARTY-NOTICES.md.
+
+    tools/art.py                    # fetch the pinned package, write every sprite in the tables
+    tools/art.py --tarball FILE     # use a package tarball already on disk (still checked)
+    tools/art.py --only coin_icon   # write only the named sprites
+    tools/art.py --list             # print the tables: sprite, source icon(s)
+
+Adding art: add one row to ICONS, sprite name -> source icon name (the names are those of
+the set, e.g. "hamburger", "angry-face"; `--search WORD` lists the set's names holding WORD).
+A sprite made of several icons goes into LAYERED: its layers are drawn in order, each an icon
+placed at x, y with a size, in a 128 x 128 picture; a layer may also be one of our own SVG
+fragments from tools/art_parts/<name>.svg ("part:<name>"). Every sprite is written 128 x 128
+unless a row gives another size. Art the set lacks entirely is drawn by hand as SVG straight in
+data/sprites/ (see the notice); this tool never writes over a file it did not make.
+"""
+
+import argparse
+import base64
+import hashlib
+import io
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tarfile
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SPRITES = os.path.join(ROOT, "data", "sprites")
+PARTS = os.path.join(ROOT, "tools", "art_parts")
+NOTICE = os.path.join(SPRITES, "THIRD-PARTY-NOTICES.md")
+
+PACKAGE = "@iconify-json/fluent-emoji"
+VERSION = "1.2.7"
+INTEGRITY = "sha512-D8G6bKAyIsyxP1rzZtIWr/gg/fO4Rg1+DyCWlfqKK4h8W+4Em/Y0P6QYgJUQTlUcagzJvSyg+9OBv4hz4Hc/QA=="
+MARK = "<!-- tools/art.py: fluent-emoji "  # first line of every file this tool writes
+
+# sprite name -> source icon. One row a sprite; keep rows grouped by what they are for.
+ICONS = [
+    # currencies and counters
+    ("coin_icon", "coin"),
+    ("gem_icon", "gem-stone"),
+    ("energy_icon", "high-voltage"),
+    ("key_icon", "key"),
+    ("star_icon", "star"),
+    ("star_glow", "glowing-star"),
+    ("heart_icon", "red-heart"),
+    ("money_bag", "money-bag"),
+    ("trophy_icon", "trophy"),
+    ("crown_icon", "crown"),
+    ("gift_icon", "wrapped-gift"),
+    ("party_icon", "party-popper"),
+    ("clock_icon", "alarm-clock"),
+    ("timer_icon", "stopwatch"),
+    ("hourglass_icon", "hourglass-done"),
+    ("lock_icon", "locked"),
+    ("snowflake_icon", "snowflake"),
+    ("fire_icon", "fire"),
+    ("sparkles", "sparkles"),
+    ("bulb_icon", "light-bulb"),
+    # menu and dialogs
+    ("settings_icon", "gear"),
+    ("support_icon", "e-mail"),
+    ("privacy_icon", "page-facing-up"),
+    ("more_games_icon", "video-game"),
+    ("exit_icon", "door"),
+    ("cook_icon", "cook"),
+    ("thumbs_up", "thumbs-up"),
+    ("thumbs_down", "thumbs-down"),
+    ("check_icon", "check-mark-button"),
+    ("cross_icon", "cross-mark"),
+    ("bell_icon", "bellhop-bell"),
+    ("pause_icon", "pause-button"),
+    ("play_icon", "play-button"),
+    ("warning_icon", "warning"),
+    ("shop_icon", "shopping-cart"),
+    # faces (moods, results)
+    ("face_pleased", "grinning-face-with-smiling-eyes"),
+    ("face_waiting", "neutral-face"),
+    ("face_angry", "angry-face"),
+    ("face_happy", "smiling-face-with-heart-eyes"),
+    ("face_sad", "frowning-face"),
+    ("face_yum", "face-savoring-food"),
+    ("steam_puff", "dashing-away"),
+    ("anger_mark", "anger-symbol"),
+    ("smoke_puff", "cloud"),
+    # food and drink
+    ("octopus", "octopus"),
+    ("dango", "dango"),
+    ("hamburger", "hamburger"),
+    ("hot_dog", "hot-dog"),
+    ("pizza", "pizza"),
+    ("french_fries", "french-fries"),
+    ("cupcake", "cupcake"),
+    ("shortcake", "shortcake"),
+    ("birthday_cake", "birthday-cake"),
+    ("ice_cream", "ice-cream"),
+    ("soft_ice_cream", "soft-ice-cream"),
+    ("shaved_ice", "shaved-ice"),
+    ("donut", "doughnut"),
+    ("cookie", "cookie"),
+    ("pancakes", "pancakes"),
+    ("waffle", "waffle"),
+    ("sushi", "sushi"),
+    ("fried_shrimp", "fried-shrimp"),
+    ("rice_ball", "rice-ball"),
+    ("steaming_bowl", "steaming-bowl"),
+    ("spaghetti", "spaghetti"),
+    ("taco", "taco"),
+    ("burrito", "burrito"),
+    ("sandwich", "sandwich"),
+    ("popcorn", "popcorn"),
+    ("egg", "egg"),
+    ("fried_egg", "cooking"),
+    ("bacon", "bacon"),
+    ("cheese", "cheese-wedge"),
+    ("bread", "bread"),
+    ("croissant", "croissant"),
+    ("tomato", "tomato"),
+    ("cucumber", "cucumber"),
+    ("leafy_green", "leafy-green"),
+    ("onion", "onion"),
+    ("potato", "potato"),
+    ("carrot", "carrot"),
+    ("hot_pepper", "hot-pepper"),
+    ("mushroom", "mushroom"),
+    ("strawberry", "strawberry"),
+    ("banana", "banana"),
+    ("lemon", "lemon"),
+    ("blueberries", "blueberries"),
+    ("cherries", "cherries"),
+    ("kiwi", "kiwi-fruit"),
+    ("pineapple", "pineapple"),
+    ("mango", "mango"),
+    ("chocolate_bar", "chocolate-bar"),
+    ("candy", "candy"),
+    ("lollipop", "lollipop"),
+    ("honey_pot", "honey-pot"),
+    ("milk_glass", "glass-of-milk"),
+    ("hot_beverage", "hot-beverage"),
+    ("cup_with_straw", "cup-with-straw"),
+    ("bubble_tea", "bubble-tea"),
+    ("tropical_drink", "tropical-drink"),
+    ("ice_cubes", "ice"),
+]
+
+# sprite name -> layers drawn in order: (source, x, y, size) in a 128 x 128 picture.
+# A source is an icon of the set or "part:<name>" for tools/art_parts/<name>.svg.
+LAYERED = [
+    ("burnt_food", [("part:burnt_lump", 0, 0, 128), ("cloud", 58, 0, 60), ("dashing-away", 4, 8, 44)]),
+    ("coin_stack", [("coin", 8, 40, 80), ("coin", 40, 30, 80), ("coin", 24, 0, 80)]),
+]
+
+
+def fail(msg):
+    print(f"art.py: {msg}", file=sys.stderr)
+    sys.exit(1)
+
+
+def fetch(tarball):
+    """The package tarball's bytes, checked against the pinned integrity."""
+    if tarball:
+        with open(tarball, "rb") as fh:
+            data = fh.read()
+    else:
+        if not shutil.which("npm"):
+            fail("npm is needed to fetch the icon set (or pass --tarball FILE)")
+        tmp = tempfile.mkdtemp(prefix="qf-art-")
+        try:
+            subprocess.run(["npm", "pack", f"{PACKAGE}@{VERSION}", "--pack-destination", tmp, "--silent"],
+                           check=True, stdout=subprocess.DEVNULL)
+            found = [f for f in os.listdir(tmp) if f.endswith(".tgz")]
+            if len(found) != 1:
+                fail("npm pack did not leave one tarball")
+            with open(os.path.join(tmp, found[0]), "rb") as fh:
+                data = fh.read()
+        finally:
+            shutil.rmtree(tmp, ignore_errors=True)
+    algo, want = INTEGRITY.split("-", 1)
+    got = base64.b64encode(hashlib.new(algo, data).digest()).decode()
+    if got != want:
+        fail(f"the package does not match the pinned {PACKAGE}@{VERSION} ({algo} {got}); nothing written")
+    return data
+
+
+def read_set(data):
+    with tarfile.open(fileobj=io.BytesIO(data), mode="r:gz") as tar:
+        member = tar.getmember("package/icons.json")
+        icons = json.load(tar.extractfile(member))
+        info = json.load(tar.extractfile(tar.getmember("package/info.json")))
+    return icons, info
+
+
+def icon(icons, name):
+    """(body, width, height) of an icon, following aliases (with their flips)."""
+    flips = []
+    seen = set()
+    while name not in icons["icons"]:
+        alias = icons.get("aliases", {}).get(name)
+        if alias is None or name in seen:
+            fail(f"the set has no icon named '{name}' (try --search)")
+        seen.add(name)
+        flips.append(alias)
+        name = alias["parent"]
+    entry = icons["icons"][name]
+    w = entry.get("width", icons.get("width", 16))
+    h = entry.get("height", icons.get("height", 16))
+    body = entry["body"]
+    for alias in flips:
+        if alias.get("hFlip"):
+            body = f'<g transform="translate({w} 0) scale(-1 1)">{body}</g>'
+        if alias.get("vFlip"):
+            body = f'<g transform="translate(0 {h}) scale(1 -1)">{body}</g>'
+    return body, w, h
+
+
+def prefix_ids(body, prefix):
+    """Renames every id in an icon body, so several icons in one file keep their own gradients."""
+    ids = set(re.findall(r'\bid="([^"]+)"', body))
+    for i in sorted(ids, key=len, reverse=True):
+        body = re.sub(rf'\bid="{re.escape(i)}"', f'id="{prefix}{i}"', body)
+        body = re.sub(rf'url\(#{re.escape(i)}\)', f'url(#{prefix}{i})', body)
+        body = re.sub(rf'href="#{re.escape(i)}"', f'href="#{prefix}{i}"', body)
+    return body
+
+
+def part(name):
+    path = os.path.join(PARTS, name + ".svg")
+    try:
+        with open(path, encoding="utf-8") as fh:
+            text = fh.read()
+    except OSError as e:
+        fail(f"cannot read {path}: {e}")
+    m = re.search(r"<svg\b[^>]*viewBox=\"([^\"]+)\"[^>]*>(.*)</svg>", text, re.S)
+    if not m:
+        fail(f"{path} needs a viewBox")
+    _, _, w, h = (float(v) for v in m.group(1).replace(",", " ").split())
+    return m.group(2).strip(), w, h
+
+
+def svg(body, w, h, size=128):
+    header = f"{MARK}{VERSION}; see THIRD-PARTY-NOTICES.md -->\n"
+    return (header + f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+            f'width="{size}" height="{size}" viewBox="0 0 {w:g} {h:g}">{body}</svg>\n')
+
+
+def ours(path):
+    """True when the file exists and this tool did not write it: hand-drawn art stays."""
+    if not os.path.exists(path):
+        return False
+    with open(path, encoding="utf-8", errors="replace") as fh:
+        return not fh.readline().startswith(MARK)
+
+
+def build(icons, name, rows):
+    if name in rows["icons"]:
+        body, w, h = icon(icons, rows["icons"][name])
+        return svg(body, w, h)
+    layers = []
+    for n, (source, x, y, size) in enumerate(rows["layered"][name]):
+        body, w, h = part(source[5:]) if source.startswith("part:") else icon(icons, source)
+        body = prefix_ids(body, f"l{n}")
+        layers.append(f'<g transform="translate({x} {y}) scale({size / w:g} {size / h:g})">{body}</g>')
+    return svg("".join(layers), 128, 128)
+
+
+def notice(info, written):
+    author = info.get("author", {}).get("name", "Microsoft Corporation")
+    names = ", ".join(f"`{n}`" for n in sorted(written))
+    return f"""# Third-party art in data/sprites
+
+## Fluent Emoji
+
+The sprites listed here are icons of Fluent Emoji by {author}, taken from the npm package
+`{PACKAGE}` version {VERSION} by `tools/art.py`; some are several icons laid together.
+Every such file starts with a `tools/art.py` comment. Each sprite name and its source icon are
+listed in the tool's tables.
+
+{names}
+
+Licence (MIT):
+
+    MIT License
+
+    Copyright (c) Microsoft Corporation.
+
+    Permission is hereby granted, free of charge, to any person obtaining a copy
+    of this software and associated documentation files (the "Software"), to deal
+    in the Software without restriction, including without limitation the rights
+    to use, copy, modify, merge, publish, distribute, sublicense, and/or sell
+    copies of the Software, and to permit persons to whom the Software is
+    furnished to do so, subject to the following conditions:
+
+    The above copyright notice and this permission notice shall be included in all
+    copies or substantial portions of the Software.
+
+    THE SOFTWARE IS PROVIDED "AS IS", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR
+    IMPLIED, INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY,
+    FITNESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE
+    AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER
+    LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM,
+    OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE
+    SOFTWARE.
+
+## Our own art
+
+Every other SVG in this folder (no `tools/art.py` comment on its first line) is drawn for this
+game in the same soft, rounded style and is part of the game itself.
+"""
+
+
+def main():
+    ap = argparse.ArgumentParser(description="Copy named Fluent Emoji icons into data/sprites.")
+    ap.add_argument("--tarball", help="a package tarball already on disk (checked against the pinned hash)")
+    ap.add_argument("--only", nargs="*", help="write only these sprites")
+    ap.add_argument("--list", action="store_true", help="print the tables and exit")
+    ap.add_argument("--search", help="list the set's icon names that contain WORD")
+    args = ap.parse_args()
+
+    rows = {"icons": dict(ICONS), "layered": dict(LAYERED)}
+    if len(rows["icons"]) != len(ICONS) or len(rows["layered"]) != len(LAYERED) or rows["icons"].keys() & rows["layered"].keys():
+        fail("a sprite name is in the tables twice")
+    if args.list:
+        for name, source in ICONS:
+            print(f"{name:<20} {source}")
+        for name, layers in LAYERED:
+            print(f"{name:<20} " + " + ".join(layer[0] for layer in layers))
+        return 0
+
+    icons, info = read_set(fetch(args.tarball))
+    if args.search:
+        for n in sorted(set(icons["icons"]) | set(icons.get("aliases", {}))):
+            if args.search in n:
+                print(n)
+        return 0
+    if info.get("license", {}).get("spdx") != "MIT":
+        fail("the icon set's licence is no longer MIT; nothing written")
+
+    names = list(rows["icons"]) + list(rows["layered"])
+    if args.only:
+        unknown = [n for n in args.only if n not in names]
+        if unknown:
+            fail("not in the tables: " + ", ".join(unknown))
+        names = args.only
+    os.makedirs(SPRITES, exist_ok=True)
+    for name in names:
+        path = os.path.join(SPRITES, name + ".svg")
+        if ours(path):
+            fail(f"{path} is hand-drawn art; rename the row's sprite")
+        with open(path, "w", encoding="utf-8") as fh:
+            fh.write(build(icons, name, rows))
+    with open(NOTICE, "w", encoding="utf-8") as fh:
+        fh.write(notice(info, list(rows["icons"]) + list(rows["layered"])))
+    print(f"art.py: wrote {len(names)} sprites and {os.path.relpath(NOTICE, ROOT)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
