@@ -66,6 +66,8 @@ public:
 
     // Delayed calls by name in scaled game time.
     void invoke(const std::string& name, float delay, std::function<void()> fn);
+    // The same in unscaled time: it comes also while the time scale holds the game at 0.
+    void invokeUnscaled(const std::string& name, float delay, std::function<void()> fn);
     void cancelInvoke(const std::string& name);
     void cancelInvoke();
     bool isInvoking(const std::string& name) const;

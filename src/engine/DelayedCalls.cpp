@@ -11,7 +11,8 @@
 
 namespace qf {
 
-void DelayedCalls::invoke(Component& owner, const std::string& name, float delay, std::function<void()> fn) {
+void DelayedCalls::invoke(Component& owner, const std::string& name, float delay, std::function<void()> fn,
+                          bool unscaled) {
     if (owner.isDestroyed() || !owner.gameObject()) return;
     engine_ = &owner.engine();
     time_ = &engine_->time();
@@ -19,7 +20,8 @@ void DelayedCalls::invoke(Component& owner, const std::string& name, float delay
     c.owner = &owner;
     c.life = owner.lifeToken();
     c.name = name;
-    c.due = time_->ticks() + std::max<int64_t>(0, Time::toTicks(delay));
+    c.unscaled = unscaled;
+    c.due = (unscaled ? time_->unscaledTicks() : time_->ticks()) + std::max<int64_t>(0, Time::toTicks(delay));
     c.frame = time_->frameCount();
     c.fn = std::move(fn);
     calls_.push_back(std::move(c));
@@ -56,12 +58,13 @@ void DelayedCalls::update() {
     if (!time_ || calls_.empty() || updating_) return;
     updating_ = true;
     const int64_t now = time_->ticks();
+    const int64_t unscaledNow = time_->unscaledTicks();
     const uint64_t frame = time_->frameCount();
     // Calls made by the callbacks below land after n and wait for a later frame.
     dueScratch_.clear();
     for (size_t i = 0, n = calls_.size(); i < n; ++i) {
         const Call& c = calls_[i];
-        if (!c.dead && c.frame < frame && c.due <= now) dueScratch_.push_back(i);
+        if (!c.dead && c.frame < frame && c.due <= (c.unscaled ? unscaledNow : now)) dueScratch_.push_back(i);
     }
     std::stable_sort(dueScratch_.begin(), dueScratch_.end(),
                      [&](size_t a, size_t b) { return calls_[a].due < calls_[b].due; });
@@ -114,6 +117,11 @@ void DelayedCalls::compact() {
 void Component::invoke(const std::string& name, float delay, std::function<void()> fn) {
     if (!gameObject_) return;
     engine().routines().delayedCalls().invoke(*this, name, delay, std::move(fn));
+}
+
+void Component::invokeUnscaled(const std::string& name, float delay, std::function<void()> fn) {
+    if (!gameObject_) return;
+    engine().routines().delayedCalls().invoke(*this, name, delay, std::move(fn), true);
 }
 
 void Component::cancelInvoke(const std::string& name) {

@@ -19,7 +19,9 @@ class DelayedCalls {
 public:
     // Fires on the first frame after this one on which delay seconds of game time have passed.
     // Several calls may wait under one name.
-    void invoke(Component& owner, const std::string& name, float delay, std::function<void()> fn);
+    // Unscaled calls count real frame time, so they come also while the time scale is 0.
+    void invoke(Component& owner, const std::string& name, float delay, std::function<void()> fn,
+                bool unscaled = false);
     void cancel(const Component& owner, const std::string& name);
     void cancelAll(const Component& owner);
     bool isInvoking(const Component& owner, const std::string& name) const;
@@ -35,6 +37,7 @@ private:
         std::weak_ptr<char> life;
         std::string name;
         int64_t due = 0;
+        bool unscaled = false;
         uint64_t frame = 0;
         std::function<void()> fn;
         bool dead = false;

@@ -34,6 +34,7 @@ TEST_F(DelayedCallTest, FiresOnTheFirstFrameItsDelayHasPassedInGameTime) {
         float delay;
         int madeOnFrame; // frames run before the call is made
         uint64_t firesOn;
+        bool unscaled = false;
     };
     const Case cases[] = {
         {"one second", 1.0f, 1.0f, 0, 60},
@@ -42,6 +43,8 @@ TEST_F(DelayedCallTest, FiresOnTheFirstFrameItsDelayHasPassedInGameTime) {
         {"negative counts as zero", 1.0f, -5.0f, 0, 1},
         {"half speed", 0.5f, 0.5f, 0, 60},
         {"frozen time never fires", 0.0f, 0.5f, 0, 0},
+        {"unscaled while frozen", 0.0f, 0.5f, 0, 30, true},
+        {"unscaled at half speed", 0.5f, 1.0f, 5, 65, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,10 +54,12 @@ TEST_F(DelayedCallTest, FiresOnTheFirstFrameItsDelayHasPassedInGameTime) {
         hx.step(c.madeOnFrame);
         uint64_t firedOn = 0;
         int fired = 0;
-        h->invoke("go", c.delay, [&] {
+        auto fire = [&] {
             firedOn = hx.engine().time().frameCount();
             ++fired;
-        });
+        };
+        if (c.unscaled) h->invokeUnscaled("go", c.delay, fire);
+        else h->invoke("go", c.delay, fire);
         EXPECT_TRUE(h->isInvoking("go"));
         hx.step(200);
         EXPECT_EQ(firedOn, c.firesOn);
