@@ -5,22 +5,29 @@
 #include "engine/Ref.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qf {
 
 class GameObject;
 class Text;
+struct StepMachine;
 
-// The step machines are still empty: ids are dispatched and nothing is shown yet.
+// A kitchen sends dish and step ids; the machine of the restaurant being played shows the first
+// step of that id's chain not yet played, once per install. Maps drive the overlay directly.
 class Tutorial : public Component {
     QF_COMPONENT(Tutorial)
 public:
     Tutorial();
     ~Tutorial() override;
 
-    // The overlay of the current scene.
+    // The overlay of the current scene. A second live overlay destroys its own object.
     static inline Tutorial* instance = nullptr;
+
+    static constexpr float slideTime = 0.3f;
+    static constexpr float pulseTime = 0.3f;
+    static constexpr float pulseScale = 1.2f;
 
     Ref<GameObject> hand;
     // Step targets; each carries an image whose tap switch decides whether taps reach it.
@@ -31,9 +38,11 @@ public:
     Ref<Text> textOfCharecter;
     Ref<GameObject> bgForTutorial;
 
-    // Passes a dish or step id to the step machine of the restaurant being played.
+    // Passes a dish or step id to the step machine of the restaurant being played (gpNumber 0 to 6).
     void sendIDForTutorial(const std::string& id);
+    // Shows one step: the sound always, the rest only on an active overlay with the target present.
     void typeWordOnDialogueOfCharacter(const std::string& text, int positionOfBg);
+    // Points the pulsing hand at an object, without backdrop or bar.
     void MoveHandOnPositionAndClick(GameObject* position);
     // Hides backdrop, hand and bar; the bar waits at one of its two rest places.
     void offTutorial();
@@ -47,9 +56,25 @@ public:
     void table6Tutorial(const std::string& id);
     void table7Tutorial(const std::string& id);
 
+    // The object the hand pulses on, if any.
+    GameObject* handTarget() const { return handTarget_.get(); }
+
     void awake() override;
     void onDestroy() override;
     void visitFields(FieldVisitor& v) override;
+
+private:
+    void walkChain(const StepMachine* machine, const std::string& id);
+    int readFlag(const std::string& key, bool direct) const;
+    void writeFlag(const std::string& key, bool direct);
+    bool overlayActive() const;
+    // Logs the first set-up fault of this overlay; later ones stay quiet.
+    void reportOnce(const std::string& what);
+    void pulseUp();
+    void pulseDown();
+
+    Ref<GameObject> handTarget_;
+    bool reported_ = false;
 };
 
 } // namespace qf
