@@ -25,7 +25,7 @@ std::string appUsage() {
            "  --seed N              seed the game's random numbers\n"
            "  --frames N            run N frames, then quit (headless: as fast as it can)\n"
            "  --log FILE            also append the game's log to FILE\n"
-           "  --dump economy|constants|catalogue|sprite-fields   print a table as JSON lines\n"
+           "  --dump economy|constants|catalogue|sprite-fields|tutorials   print a table as JSON lines\n"
            "  --check-levels FILE   check a level document and report every fault\n"
            "  --help                show this text\n";
 }
@@ -114,8 +114,8 @@ AppOptionsResult parseAppOptions(const std::vector<std::string>& args) {
             o.frames = n;
         } else if (arg == "--dump") {
             if (!takeValue(v)) return r;
-            if (v != "economy" && v != "constants" && v != "catalogue" && v != "sprite-fields") {
-                r.error = "option --dump takes economy, constants, catalogue or sprite-fields, not '" + v + "'";
+            if (v != "economy" && v != "constants" && v != "catalogue" && v != "sprite-fields" && v != "tutorials") {
+                r.error = "option --dump takes economy, constants, catalogue, sprite-fields or tutorials, not '" + v + "'";
                 return r;
             }
             o.dump = v;

@@ -23,7 +23,7 @@ struct AppOptions {
     // Stop after this many frames instead of running until quit.
     std::optional<long long> frames;
     // One-shot commands that print and exit instead of running the game.
-    std::optional<std::string> dump; // "economy", "constants", "catalogue", "sprite-fields"
+    std::optional<std::string> dump; // "economy", "constants", "catalogue", "sprite-fields", "tutorials"
     std::optional<std::filesystem::path> checkLevels;
 };
 

@@ -19,6 +19,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
 #include "state/StateCommands.h"
+#include "tutorial/TutorialCommands.h"
 
 #if QF_WINDOW
 #include <SDL.h>
@@ -317,6 +318,7 @@ int Run::start() {
         if (*opt_.dump == "economy") return dumpEconomy(out_);
         if (*opt_.dump == "constants") return dumpConstants(out_);
         if (*opt_.dump == "sprite-fields") return dumpSpriteFields(out_);
+        if (*opt_.dump == "tutorials") return dumpTutorials(out_);
         return dumpCatalogue(out_);
     }
     if (opt_.checkLevels) return checkLevelsFile(*opt_.checkLevels, out_, isDishOfRestaurant);

@@ -50,7 +50,7 @@ TEST(AppOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--seed", "-3"}, "--seed needs a whole number"},
         {{"--seed", "12x"}, "not '12x'"},
         {{"--frames", "many"}, "--frames needs a whole number"},
-        {{"--dump", "prices"}, "economy, constants, catalogue or sprite-fields"},
+        {{"--dump", "prices"}, "economy, constants, catalogue, sprite-fields or tutorials"},
         {{"--headless=yes"}, "takes no value"},
         {{"--save-dir="}, "needs a directory"},
         {{"--scene", ""}, "needs a scene name"},

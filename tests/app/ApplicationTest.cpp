@@ -176,6 +176,8 @@ TEST_F(ApplicationTest, DumpsAndChecksPrintWithoutAGame) {
     EXPECT_FALSE(out.str().empty());
     EXPECT_EQ(run({"--dump", "catalogue"}), 0);
     EXPECT_NE(out.str().find("\"restaurant\""), std::string::npos);
+    EXPECT_EQ(run({"--dump", "tutorials"}), 0);
+    EXPECT_NE(out.str().find("\"target\""), std::string::npos);
     EXPECT_EQ(run({"--check-levels", (dir / "nothing.json").string()}), 2);
     EXPECT_EQ(run({"--help"}), 0);
     EXPECT_NE(out.str().find("--headless"), std::string::npos);
