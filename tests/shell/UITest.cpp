@@ -233,13 +233,14 @@ TEST_F(UITest, FlaggedBoostsAreUsedUpInPowerUpOrder) {
     prefs().setInt(GameConstants::noAngryCustomer, 1);
     prefs().setInt(GameConstants::instantCooking, 2); // only 1 means chosen
     GameEconomy::instance->SET_GET_TOTAL_BOOST_DOUBLE_COINS(3);
+    GameEconomy::instance->SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY(1);
     ui->activeAnyPowerUpAvailable();
     EXPECT_EQ(ui->powerUps, (std::vector<int>{0, 3}));
     EXPECT_EQ(prefs().getInt(GameConstants::doubleCoins), 0);
     EXPECT_EQ(prefs().getInt(GameConstants::noAngryCustomer), 0);
     EXPECT_EQ(prefs().getInt(GameConstants::instantCooking), 2);
     EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_BOOST_DOUBLE_COINS(), 2);
-    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY(), -1); // no lower bound
+    EXPECT_EQ(GameEconomy::instance->SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY(), 0);
 }
 
 } // namespace
