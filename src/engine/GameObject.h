@@ -35,6 +35,11 @@ public:
     bool persistent() const { return persistent_; }
     void setPersistent(bool on);
 
+    // Off: this object's tap handlers ignore taps, and a tap that reaches it (from its own image or
+    // a child's) goes on to its parent. An item on a plate or in flight is handled this way.
+    bool handlesTaps() const { return handlesTaps_; }
+    void setHandlesTaps(bool on) { handlesTaps_ = on; }
+
     // The rectangle drawn and hit-tested, centred on the position, before scale.
     Vec2 size{100.0f, 100.0f};
 
@@ -118,6 +123,7 @@ private:
     bool active_ = true;
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
+    bool handlesTaps_ = true;
     bool destroyed_ = false;
     bool dying_ = false; // its destruction hooks are running
     GameObject* parent_ = nullptr;

@@ -59,6 +59,7 @@ void Input::deliver(Vec2 pos) {
     // The hit object takes the tap; when it handles nothing, the nearest parent that does.
     // Either way nothing underneath sees it.
     for (GameObject* o = hitTest(pos); o; o = o->parent()) {
+        if (!o->handlesTaps()) continue;
         if (Button* b = firstButton(*o)) {
             if (b->interactable) b->onClick.invoke();
             return;

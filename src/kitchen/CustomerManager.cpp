@@ -78,7 +78,9 @@ void CustomerManager::sendCustomerWithOrder(const std::vector<std::string>& orde
 
 void CustomerManager::clickedOnItem(GameObject* object) {
     auto* item = object ? object->getComponent<OrderServingScript>() : nullptr;
-    if (!item) return;
+    // Already on its way (auto-serve's wait, the sweep at an arrival, a second serveOrder): it is
+    // booked once, and no miss may throw it away.
+    if (!item || item->isInFlight()) return;
     // Matching may shrink the list (a payment), so walk a copy.
     const std::vector<Ref<Customer>> atCounter = customerOnTableList;
     for (const auto& c : atCounter) {

@@ -17,12 +17,16 @@ Dustbin::~Dustbin() = default;
 
 void Dustbin::trashItem(GameObject* item) {
     if (!item) return;
+    if (auto* serving = item->getComponent<OrderServingScript>()) serving->isGoingToBin = true;
     Ref<Dustbin> self(this);
     Ref<GameObject> thrown(item);
     engine().tweens().move(item->transform(), transform().position(), flightTime).onComplete([self, thrown] {
         if (thrown) {
             // A plate or a machine's product empties itself; anything else is gone.
-            if (auto* serving = thrown->getComponent<OrderServingScript>()) serving->onServingAction();
+            if (auto* serving = thrown->getComponent<OrderServingScript>()) {
+                serving->isGoingToBin = false;
+                serving->onServingAction();
+            }
             else thrown->engine().destroy(thrown.get());
         }
         if (self) self->playWithAchievmentsORMissions();

@@ -4,6 +4,9 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "kitchen/PlateManager.h"
+#include "state/GameEconomy.h"
 #include "shell/SoundManager.h"
 #include "state/GameConstants.h"
 
@@ -18,7 +21,7 @@ OrderServingScript::~OrderServingScript() = default;
 
 void OrderServingScript::onPointerClick() {
     // On its way to a customer the item is no longer on the counter.
-    if (isSentToCustomer) return;
+    if (isInFlight()) return;
     if (isClickable) {
         serveOrder();
         return;
@@ -50,6 +53,20 @@ void OrderServingScript::autoServePowerUpisActive() { isAutoServeOn = true; }
 void OrderServingScript::findId() {}
 void OrderServingScript::serveOrder() {}
 void OrderServingScript::increaseDoubleTapCounter() {}
+
+void OrderServingScript::applyDoubleTapRule(PlateManager* manager) {
+    ++doubleTap;
+    if (doubleTap > 1) {
+        if (SoundManager::_instance) SoundManager::_instance->trashSound(1.0f);
+        if (auto* image = getComponent<Image>()) image->raycastTarget = false;
+        if (manager) {
+            manager->trashItem(gameObject());
+            if (GameEconomy::instance) manager->itemIsInBin(GameEconomy::instance->binStatusNumber);
+        }
+    }
+    stopDoubleTapCoroutine();
+    if (gameObject()->activeInHierarchy()) doubleTapCorouitne = startCoroutine(startDoubleTapCoroutine());
+}
 
 Routine OrderServingScript::startDoubleTapCoroutine() {
     co_await WaitForSeconds{0.5};

@@ -12,6 +12,7 @@
 namespace qf {
 
 class GameObject;
+class PlateManager;
 
 class OrderServingScript : public Component, public TapHandler {
     QF_COMPONENT(OrderServingScript)
@@ -28,6 +29,8 @@ public:
     bool isDrink = false;
     bool isServed = false;
     bool isSentToCustomer = false;
+    // On its way to the bin: emptied when it lands, so it takes nothing meanwhile.
+    bool isGoingToBin = false;
     bool isClickable = false;
     bool byDefaultUnlock = false;
     bool isAutoServeOn = false;
@@ -49,8 +52,17 @@ public:
     virtual void serveOrder();
     virtual void increaseDoubleTapCounter();
 
+    // Flying to a customer or to the bin: not on the counter, so it is offered to nobody and
+    // takes no item.
+    bool isInFlight() const { return isSentToCustomer || isGoingToBin; }
+
     int PRICE_OF_SERVING_ITEM() const { return priceOfServingItem; }
     void PRICE_OF_SERVING_ITEM(int value) { priceOfServingItem = value; }
+
+    // The double-tap throw-away, for restaurant increaseDoubleTapCounter overrides: a second
+    // unmatched tap inside the 0.5 s window sends the item to the bin through the manager and
+    // reports the nothing-thrown-away side target.
+    void applyDoubleTapRule(PlateManager* manager);
 
     // Waits 0.5 s of game time, then clears doubleTap.
     Routine startDoubleTapCoroutine();

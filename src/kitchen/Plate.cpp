@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Tween.h"
+#include "kitchen/CookingItem.h"
 #include "kitchen/TappingItems.h"
 #include "shell/SoundManager.h"
 
@@ -39,10 +40,10 @@ void Plate::scalePlate(GameObject* item) {
     serveAutoITem();
 }
 
-bool Plate::canAdOn1Added() { return isMainItemPlaced && !isAdOn1Added; }
-bool Plate::canAdOn2Added() { return isMainItemPlaced && !isAdOn2Added; }
-bool Plate::canAdOn3Added() { return isMainItemPlaced && !isAdOn3Added; }
-bool Plate::canAdOn4Added() { return isMainItemPlaced && !isAdOn4Added; }
+bool Plate::canAdOn1Added() { return isMainItemPlaced && !isAdOn1Added && !isInFlight(); }
+bool Plate::canAdOn2Added() { return isMainItemPlaced && !isAdOn2Added && !isInFlight(); }
+bool Plate::canAdOn3Added() { return isMainItemPlaced && !isAdOn3Added && !isInFlight(); }
+bool Plate::canAdOn4Added() { return isMainItemPlaced && !isAdOn4Added && !isInFlight(); }
 
 void Plate::adAdOn1(GameObject* item) {
     isAdOn1Added = true;
@@ -81,6 +82,7 @@ void Plate::doFreePlates() {
     isMainItemPlaced = false;
     isAdOn1Added = isAdOn2Added = isAdOn3Added = isAdOn4Added = false;
     isSentToCustomer = false;
+    isGoingToBin = false;
     if (parentOfItems)
         for (const auto& child : parentOfItems->children()) engine().destroy(child.get());
     Ref<Plate> self = this;
@@ -92,17 +94,31 @@ void Plate::doFreePlates() {
 }
 
 void Plate::serveAutoITem() {
-    if (!isAutoServeOn || !gameObject()->activeInHierarchy() || !isMainItemPlaced) return;
+    if (!isAutoServeOn || !gameObject()->activeInHierarchy() || !isMainItemPlaced || isInFlight()) return;
     if (autoServeCoroutine) stopCoroutine(autoServeCoroutine);
     autoServeCoroutine = startCoroutine(servePlateAuto());
 }
 
 Routine Plate::servePlateAuto() {
     co_await WaitForSeconds{0.5};
-    serveOrder();
+    if (!isInFlight()) serveOrder();
 }
 
 void Plate::serveReadyItems() { serveAutoITem(); }
+
+void Plate::putMainItemOnPlate(GameObject* item) {
+    if (sound()) sound()->itemTapSound(1.0f);
+    if (auto* cooking = item ? item->getComponent<CookingItem>() : nullptr) cooking->doFreeStove();
+    orderNames.push_back(nameOfItem);
+    isMainItemPlaced = true;
+    if (item) {
+        if (positionOfItems) item->transform().setPosition(positionOfItems->transform().position());
+        if (parentOfItems) item->setParent(parentOfItems.get());
+        item->transform().localScale = Vec2{1.0f, 1.0f};
+        item->setHandlesTaps(false);
+    }
+    scalePlate(item);
+}
 
 void Plate::visitFields(FieldVisitor& v) {
     OrderServingScript::visitFields(v);

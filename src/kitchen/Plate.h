@@ -52,6 +52,12 @@ public:
 
     void serveReadyItems();
 
+    // The main-item placement every restaurant plate's placeMainItemInPlate follows: the tap
+    // sound, the item's stove freed, the plate's own key first, the item put on the plate at
+    // scale 1, then scalePlate. The item then takes no taps on any of its images: they reach
+    // the plate. The restaurant sets the on-plate look before or after.
+    void putMainItemOnPlate(GameObject* item);
+
     void visitFields(FieldVisitor& v) override;
 };
 

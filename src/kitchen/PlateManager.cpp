@@ -76,7 +76,7 @@ void PlateManager::placeCookingItemInPlate(GameObject* item) {
     for (size_t i = 0; i < plates.size(); ++i) {
         Plate* plate = plates[i].get();
         // As with add-ons: a plate flying to a customer takes nothing more (an egg into slot 2).
-        if (!plate || plate->isSentToCustomer) continue;
+        if (!plate || plate->isInFlight()) continue;
         for (const MainItemRow& row : RoutingTables::mainItemRows()) {
             if (!RoutingTables::isClass(plate, row.plateClass) || !RoutingTables::isClass(item, row.itemClass)) continue;
             const bool free = mainFreeTest(*plate, row.freeTest);
@@ -115,7 +115,7 @@ void PlateManager::adAdOn(GameObject* item) {
         Plate* plate = plates[i].get();
         // A plate flying to a customer is already paid for; an add-on landing there would
         // be charged to the customer and lost with the plate.
-        if (!plate || plate->isSentToCustomer) continue;
+        if (!plate || plate->isInFlight()) continue;
         auto group = std::find_if(groups.begin(), groups.end(),
                                   [plate](std::string_view g) { return RoutingTables::isClass(plate, g); });
         if (group == groups.end()) continue;

@@ -17,6 +17,8 @@ void ReadyToServeItemHolder::placeItemOnPosition(GameObject* item) {
     if (!item) return;
     isFree = false;
     incoming_ = item;
+    // In flight it is in neither place, so a tap could route it twice.
+    item->setHandlesTaps(false);
     item->setParent(gameObject()->parent(), true);
     item->transform().localScale = {1.0f, 1.0f};
 
@@ -25,6 +27,10 @@ void ReadyToServeItemHolder::placeItemOnPosition(GameObject* item) {
     auto land = [self, product] {
         if (!self || !product) return;
         GameObject* p = product.get();
+        p->setHandlesTaps(true);
+        // Freed during the flight (the item was used or the holder emptied): it no longer
+        // belongs here, and the holder may already hold another.
+        if (self->incoming_.get() != p) return;
         p->setParent(self->gameObject(), true);
         p->transform().localScale = {1.0f, 1.0f};
         self->itemInHolder = p;

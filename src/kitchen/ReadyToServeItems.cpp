@@ -19,7 +19,7 @@ void ReadyToServeItems::autoServePowerUpisActive() {
 void ReadyToServeItems::upgradeItem() {}
 
 void ReadyToServeItems::serveOrderAuto() {
-    if (isAutoServeOn) serveOrder();
+    if (isAutoServeOn && !isInFlight()) serveOrder();
 }
 
 void ReadyToServeItems::visitFields(FieldVisitor& v) {

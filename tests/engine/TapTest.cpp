@@ -197,6 +197,21 @@ TEST_F(TapTest, AChildImageWithoutHandlerPassesToTheNearestParentThatHandles) {
     (void)look;
 }
 
+TEST_F(TapTest, AnObjectThatHandlesNoTapsPassesThemOnWithItsChildrensTaps) {
+    GameObject* plate = handled("plate");
+    GameObject* item = handled("item", {}, plate);
+    makeTappable("cookedLook", {}, {100, 100}, item);
+    EXPECT_THAT(tapped({}), ElementsAre("item"));
+    item->setHandlesTaps(false);
+    EXPECT_THAT(tapped({}), ElementsAre("plate")) << "its own image and its child's reach the parent";
+    GameObject* ok = button("ok", {}, plate);
+    ok->setHandlesTaps(false);
+    EXPECT_THAT(tapped({}), ElementsAre("plate")) << "a button too";
+    item->setHandlesTaps(true);
+    ok->setActive(false);
+    EXPECT_THAT(tapped({}), ElementsAre("item"));
+}
+
 TEST_F(TapTest, TapObjectGoesThroughTheSameHitTest) {
     GameObject* target = button("target", {300, -200});
     EXPECT_THAT(tappedOn(target), ElementsAre("target"));
