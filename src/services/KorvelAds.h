@@ -7,8 +7,9 @@
 
 namespace qf {
 
-// This build has no ad network behind it: the facade keeps the banner's state, which the
-// services' own work replaces with real banners.
+class AdsManager;
+
+// Forwards to the driver on the same object; the first copy keeps the shared ids for the run.
 class KorvelAds : public Component {
     QF_COMPONENT(KorvelAds)
 public:
@@ -20,13 +21,17 @@ public:
     static inline std::string app_id, banner_id, rewarded_id, fb_banner_id, fb_rewarded_id, video_ad_id;
 
     std::string AndroidAppID, AndroidBannerID, AndroidRewardedID, FBAndroidBannerID, FBAndroidRewardedID, VideoAdsAndroidID;
+    // Another platform's ids; this build never reads them.
     std::string IOSAppID, IOSBannerID, IOSRewardedID, FB_IOSBannerID, FB_IOSRewardedID, VideoAdsIOS_ID;
 
     void ShowBanner(BannerPosition pos);
     void Hide_Banner();
     void Default_Hide_Banner() { Hide_Banner(); }
+    void Show_Mediation_Banner(BannerPosition pos);
+    void Show_Rewarded_Video();
 
-    bool bannerShown() const { return bannerShown_; }
+    // A banner is current and not hidden (it shows once its network has loaded it).
+    bool bannerShown() const;
     BannerPosition bannerPosition() const { return bannerPosition_; }
 
     void awake() override;
@@ -34,7 +39,7 @@ public:
     void visitFields(FieldVisitor& v) override;
 
 private:
-    bool bannerShown_ = false;
+    AdsManager* driver() const;
     BannerPosition bannerPosition_ = BannerPosition::TopLeft;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "services/AdsManager.h"
 #include "services/KorvelAds.h"
 #include "shell/MainMenu.h"
 #include "shell/MainMenuUI.h"
@@ -38,6 +39,7 @@ protected:
         ads = make("Ads");
         ads->setActive(false); // as in the scene: off until consent
         ads->addComponent<KorvelAds>();
+        ads->addComponent<AdsManager>();
         menu->ads = ads;
         play = make("Play", canvas);
         play->setActive(false);

@@ -12,23 +12,35 @@
 
 namespace qf::test {
 
-class FakeBanner : public BannerView {
-public:
-    using BannerView::BannerView;
-    void loadAd(const AdRequest& r) override {
-        ++loads;
-        childDirected = r.tagForChildDirectedTreatment;
-        if (!hidden) showing = true;
-    }
-    void hide() override {
-        hidden = true;
-        showing = false;
-    }
-    bool isShowing() const override { return showing; }
+// What a fake banner went through; kept by the network, since the game drops replaced views.
+struct FakeBannerState {
+    std::string adUnitId;
+    AdSize size = AdSize::Banner;
+    AdPosition position = AdPosition::TopLeft;
     int loads = 0;
     bool hidden = false;
     bool showing = false;
     bool childDirected = false;
+    bool destroyed = false;
+    bool isShowing() const { return showing && !destroyed; }
+};
+
+class FakeBanner : public BannerView {
+public:
+    FakeBanner(std::shared_ptr<FakeBannerState> s)
+        : BannerView(s->adUnitId, s->size, s->position), state(std::move(s)) {}
+    ~FakeBanner() override { state->destroyed = true; }
+    void loadAd(const AdRequest& r) override {
+        ++state->loads;
+        state->childDirected = r.tagForChildDirectedTreatment;
+        if (!state->hidden) state->showing = true;
+    }
+    void hide() override {
+        state->hidden = true;
+        state->showing = false;
+    }
+    bool isShowing() const override { return state->isShowing(); }
+    std::shared_ptr<FakeBannerState> state;
 };
 
 class FakeRewardVideo : public RewardBasedVideoAd {
@@ -56,14 +68,17 @@ class FakeMobileAds : public MobileAds {
 public:
     void initialize(const std::string& id) override { appIds.push_back(id); }
     std::unique_ptr<BannerView> createBanner(const std::string& id, AdSize size, AdPosition pos) override {
-        auto b = std::make_unique<FakeBanner>(id, size, pos);
-        banners.push_back(b.get());
-        return b;
+        auto st = std::make_shared<FakeBannerState>();
+        st->adUnitId = id;
+        st->size = size;
+        st->position = pos;
+        banners.push_back(st);
+        return std::make_unique<FakeBanner>(st);
     }
     RewardBasedVideoAd& rewardBasedVideo() override { return video; }
     FakeRewardVideo video;
     std::vector<std::string> appIds;
-    std::vector<FakeBanner*> banners; // every one made; only the newest is alive
+    std::vector<std::shared_ptr<FakeBannerState>> banners; // every one made, in order
 };
 
 class FakeSecondAd : public RewardedVideoAd {
