@@ -157,6 +157,8 @@ ICONS = [
 LAYERED = [
     ("burnt_food", [("part:burnt_lump", 0, 0, 128), ("cloud", 58, 0, 60), ("dashing-away", 4, 8, 44)]),
     ("coin_stack", [("coin", 8, 40, 80), ("coin", 40, 30, 80), ("coin", 24, 0, 80)]),
+    # the tutorial's pointer: the fingertip on the picture's centre, over a tap ring
+    ("tutorial_hand", [("part:tap_ring", 0, 0, 128), ("backhand-index-pointing-up", 40, 62, 64)]),
 ]
 
 
