@@ -144,7 +144,7 @@ void Run::step(double dt) {
 void Run::ensureArt() {
     if (art_) return;
     auto log = [this](const std::string& l) { launcher_->log(l); };
-    fonts_ = std::make_unique<FontLibrary>(log);
+    fonts_ = std::make_unique<FontLibrary>(log, dataDir_);
     art_ = std::make_unique<ArtLibrary>(dataDir_ / "sprites", *fonts_, log);
     // Through the launcher, so a restarted engine's bundles are the ones asked.
     art_->setResolver([this](std::string_view art) {

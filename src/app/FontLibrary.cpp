@@ -11,7 +11,8 @@
 
 namespace qf {
 
-FontLibrary::FontLibrary(Log log) : log_(std::move(log)), regular_(findFont(false)), bold_(findFont(true)) {
+FontLibrary::FontLibrary(Log log, std::filesystem::path dataDir)
+    : log_(std::move(log)), regular_(findFont(false)), bold_(findFont(true)), display_(findDisplayFont(dataDir)) {
     if (bold_.empty()) bold_ = regular_;
     if (regular_.empty()) {
         log_("text: DejaVu Sans not found (install fonts-dejavu-core or set QUILLFERN_FONT); texts are not drawn");
@@ -43,12 +44,21 @@ std::filesystem::path FontLibrary::findFont(bool bold) {
     return {};
 }
 
-_TTF_Font* FontLibrary::font(int pixelSize, bool bold) {
+std::filesystem::path FontLibrary::findDisplayFont(const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    std::filesystem::path p = dataDir / "fonts" / "Fredoka-SemiBold.ttf";
+    return std::filesystem::is_regular_file(p, ec) ? p : std::filesystem::path();
+}
+
+_TTF_Font* FontLibrary::font(int pixelSize, int face) {
     if (!available()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 512);
-    auto key = std::make_pair(pixelSize, bold);
+    if (face == 2 && display_.empty()) face = 1;
+    face = std::clamp(face, 0, 2);
+    auto key = std::make_pair(pixelSize, face);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont((bold ? bold_ : regular_).string().c_str(), pixelSize);
+    const std::filesystem::path& file = face == 2 ? display_ : face == 1 ? bold_ : regular_;
+    TTF_Font* f = TTF_OpenFont(file.string().c_str(), pixelSize);
     if (!f && !warned_) {
         warned_ = true;
         log_(std::string("text: cannot open the font (") + TTF_GetError() + ")");
@@ -58,8 +68,12 @@ _TTF_Font* FontLibrary::font(int pixelSize, bool bold) {
 }
 
 SDL_Surface* FontLibrary::render(const std::string& text, int pixelSize, int wrapWidth, int align, bool bold) {
+    return renderFace(text, pixelSize, wrapWidth, align, bold ? 1 : 0);
+}
+
+SDL_Surface* FontLibrary::renderFace(const std::string& text, int pixelSize, int wrapWidth, int align, int face) {
     if (text.empty()) return nullptr;
-    TTF_Font* f = font(pixelSize, bold);
+    TTF_Font* f = font(pixelSize, face);
     if (!f) return nullptr;
     SDL_Color white{255, 255, 255, 255};
     bool multiline = text.find('\n') != std::string::npos;

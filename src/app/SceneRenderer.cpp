@@ -291,13 +291,15 @@ void SceneRenderer::drawText(const GameObject& o, const Text& text) {
     int column = static_cast<int>(text.alignment) % 3;
     int row = static_cast<int>(text.alignment) / 3;
 
-    std::string key = std::to_string(fontPx) + ':' + std::to_string(wrapPx) + ':' + std::to_string(column) + ':' + text.text;
+    int face = text.font == TextFont::Display ? 2 : 0;
+    std::string key = std::to_string(fontPx) + ':' + std::to_string(wrapPx) + ':' + std::to_string(column) + ':' +
+                      std::to_string(face) + ':' + text.text;
     const Cached* tex = nullptr;
     if (auto it = transient_.find(key); it != transient_.end()) {
         it->second.lastUsed = frame_;
         tex = it->second.texture ? &it->second : nullptr;
     } else {
-        SDL_Surface* s = fonts_.render(text.text, fontPx, wrapPx, column);
+        SDL_Surface* s = fonts_.renderFace(text.text, fontPx, wrapPx, column, face);
         tex = texture(key, s, true);
         if (s) SDL_FreeSurface(s);
     }
@@ -309,16 +311,38 @@ void SceneRenderer::drawText(const GameObject& o, const Text& text) {
     float x0 = column == 0 ? -hw : column == 1 ? -tw * 0.5f : hw - tw;
     float y1 = row == 0 ? hh : row == 1 ? th * 0.5f : -hh + th;
     float x1 = x0 + tw, y0 = y1 - th;
-    SDL_Vertex v[4] = {vertex(f, x0, y1, 0, 0, col), vertex(f, x1, y1, 1, 0, col), vertex(f, x1, y0, 1, 1, col),
-                       vertex(f, x0, y0, 0, 1, col)};
-    if (upright(f)) {
-        blit(tex, v[0], v[2], col);
-        return;
+    bool straight = upright(f);
+    // One copy of the glyphs, moved by (dx, dy) local units, in colour c.
+    auto copy = [&](float dx, float dy, SDL_Color c) {
+        SDL_Vertex v[4] = {vertex(f, x0 + dx, y1 + dy, 0, 0, c), vertex(f, x1 + dx, y1 + dy, 1, 0, c),
+                           vertex(f, x1 + dx, y0 + dy, 1, 1, c), vertex(f, x0 + dx, y0 + dy, 0, 1, c)};
+        if (straight) {
+            blit(tex, v[0], v[2], c);
+            return;
+        }
+        int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex->texture, 255);
+        SDL_RenderGeometry(renderer_, tex->texture, v, 4, idx, 6);
+    };
+    auto faded = [&](const Color& c) {
+        SDL_Color out = toSdl(c);
+        out.a = static_cast<Uint8>(out.a * col.a / 255);
+        return out;
+    };
+    if (text.shadowColor.a > 0.0f && (text.shadowOffset.x != 0.0f || text.shadowOffset.y != 0.0f))
+        copy(text.shadowOffset.x, text.shadowOffset.y, faded(text.shadowColor));
+    if (text.outlineColor.a > 0.0f && text.outlineWidth > 0.0f) {
+        // Copies round a circle: enough of them that the ring has no gaps at its width in pixels.
+        SDL_Color oc = faded(text.outlineColor);
+        float r = text.outlineWidth;
+        int steps = std::clamp(static_cast<int>(std::ceil(r * px.y * 2.0f)), 8, 16);
+        for (int i = 0; i < steps; ++i) {
+            float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(steps);
+            copy(r * std::cos(a), r * std::sin(a), oc);
+        }
     }
-    int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex->texture, 255);
-    SDL_RenderGeometry(renderer_, tex->texture, v, 4, idx, 6);
+    copy(0.0f, 0.0f, col);
 }
 
 } // namespace qf

@@ -12,6 +12,11 @@ void Text::visitFields(FieldVisitor& v) {
     v.field("fontSize", fontSize);
     v.field("alignment", alignment);
     v.field("wrap", wrap);
+    v.field("font", font);
+    v.field("outlineColor", outlineColor);
+    v.field("outlineWidth", outlineWidth);
+    v.field("shadowColor", shadowColor);
+    v.field("shadowOffset", shadowOffset);
 }
 
 } // namespace qf

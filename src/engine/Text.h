@@ -14,6 +14,9 @@ enum class TextAlignment {
     LowerLeft, LowerCenter, LowerRight,
 };
 
+// Body text, or the rounded display face for titles, buttons and numbers.
+enum class TextFont { Body, Display };
+
 class Text : public Component {
     QF_COMPONENT(Text)
 public:
@@ -23,6 +26,14 @@ public:
     TextAlignment alignment = TextAlignment::MiddleCenter;
     // Wraps at the object's width; off: one line that may run past it.
     bool wrap = true;
+    TextFont font = TextFont::Body;
+    // A ring of this colour round the glyphs, outlineWidth logical units wide, so text reads
+    // on busy art; alpha 0 or width 0: none.
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
+    float outlineWidth = 0.0f;
+    // A copy of the glyphs behind them, moved by shadowOffset (logical units, y up); alpha 0: none.
+    Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+    Vec2 shadowOffset{0.0f, 0.0f};
 
     void visitFields(FieldVisitor& v) override;
 };

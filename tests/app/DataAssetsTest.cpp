@@ -66,6 +66,17 @@ TEST(DataAssetsTest, EveryCopiedSpriteIsInTheThirdPartyNotice) {
     EXPECT_GT(copied, 0);
 }
 
+TEST(DataAssetsTest, TheDisplayFontOpensAndShipsWithItsLicence) {
+    std::vector<std::string> logs;
+    FontLibrary fonts([&](const std::string& l) { logs.push_back(l); });
+    ASSERT_TRUE(fonts.hasDisplayFont());
+    EXPECT_NE(fonts.font(48, 2), nullptr);
+    std::ifstream in(fs::path(QF_DATA_DIR) / "fonts" / "OFL.txt");
+    std::string licence((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(licence.find("SIL Open Font License"), std::string::npos);
+    EXPECT_TRUE(logs.empty()) << logs.front();
+}
+
 TEST(DataAssetsTest, EverySoundIsAReadableClip) {
     for (const fs::path& file : filesIn("sounds")) {
         SCOPED_TRACE(file.string());

@@ -265,6 +265,55 @@ TEST_F(SceneRendererTest, TextIsWrittenInItsColourAndAlignment) {
     }
 }
 
+// Titles use the rounded display face; an outline rings the glyphs and a shadow sits behind them.
+TEST_F(SceneRendererTest, DisplayTextHasItsOwnFaceOutlineAndShadow) {
+    ASSERT_TRUE(fonts->hasDisplayFont()) << "data/fonts/Fredoka-SemiBold.ttf is missing";
+    auto label = [&](TextFont face, Color outline, Color shadow) {
+        engine.clearScene();
+        GameObject* o = engine.createObject("Title");
+        o->size = {800, 160};
+        Text* t = o->addComponent<Text>();
+        t->text = "Play 1280";
+        t->fontSize = 90;
+        t->color = {1, 1, 1, 1};
+        t->font = face;
+        t->outlineColor = outline;
+        t->outlineWidth = 5;
+        t->shadowColor = shadow;
+        t->shadowOffset = {8, -8};
+        SoftwareCanvas c(*art, *fonts);
+        c.render(engine);
+        struct Ink {
+            std::vector<bool> white;
+            int black = 0, red = 0, whites = 0;
+        } ink;
+        for (int y = -80; y < 80; ++y)
+            for (int x = -400; x < 400; ++x) {
+                Rgb p = at(c, static_cast<float>(x), static_cast<float>(y));
+                bool w = p.r > 200 && p.g > 200 && p.b > 200;
+                ink.white.push_back(w);
+                ink.whites += w;
+                ink.black += p.r < 12 && p.g < 12 && p.b < 12;
+                ink.red += p.r > 200 && p.g < 40 && p.b < 40;
+            }
+        return ink;
+    };
+    const Color none{0, 0, 0, 0};
+    auto body = label(TextFont::Body, none, none);
+    auto display = label(TextFont::Display, none, none);
+    ASSERT_GT(body.whites, 500);
+    ASSERT_GT(display.whites, 500);
+    int differ = 0;
+    for (size_t i = 0; i < body.white.size(); ++i) differ += body.white[i] != display.white[i];
+    EXPECT_GT(differ, body.whites / 4) << "the display face draws other glyphs";
+    EXPECT_EQ(display.black + display.red, 0);
+
+    auto ringed = label(TextFont::Display, {0, 0, 0, 1}, {1, 0, 0, 1});
+    EXPECT_GT(ringed.black, display.whites / 3) << "an outline round the glyphs";
+    EXPECT_GT(ringed.red, 100) << "the shadow shows past the outline";
+    EXPECT_GT(ringed.whites, display.whites * 3 / 4) << "the glyphs stay on top";
+}
+
 TEST_F(SceneRendererTest, LongTextWrapsInsideItsRectangle) {
     ASSERT_TRUE(fonts->available());
     GameObject* o = engine.createObject("Tip");
