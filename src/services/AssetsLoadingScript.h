@@ -10,7 +10,7 @@ namespace qf {
 
 class Bundle;
 
-// For now only the slots: the loading scene releases them. Fetching comes with the services.
+// For now the slots and scenes in the build; downloading comes with the services.
 class AssetsLoadingScript : public Component {
     QF_COMPONENT(AssetsLoadingScript)
 public:
@@ -27,6 +27,10 @@ public:
     std::vector<const Bundle*> assetBundle = std::vector<const Bundle*>(restaurantSlots, nullptr);
     std::vector<bool> isDownloadedSpecificBundle = std::vector<bool>(restaurantSlots, false);
     int counter = 0;
+
+    // Fetches the slot's restaurant bundle. A restaurant whose scene is already in the build
+    // counts as fetched at once; the caller waits for a new tap either way.
+    void LoadDLCButton(int slot);
 
     void awake() override;
     void onDestroy() override;

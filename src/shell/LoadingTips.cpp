@@ -9,8 +9,10 @@
 
 namespace qf {
 
-std::string LoadingTips::missingSceneText(const std::string& sceneName) {
-    return "\"" + sceneName + "\" is not part of this build yet. Back to the menu in a moment.";
+std::string LoadingTips::missingSceneText(const std::string& sceneName) { return missingSceneText(sceneName, "the menu"); }
+
+std::string LoadingTips::missingSceneText(const std::string& sceneName, const std::string& backTo) {
+    return "\"" + sceneName + "\" is not part of this build yet. Back to " + backTo + " in a moment.";
 }
 
 Routine followSceneLoad(Component& owner, std::string sceneName, Ref<Image> bar, RoutineHandle tips,

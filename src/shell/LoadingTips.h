@@ -20,6 +20,8 @@ struct LoadingTips {
     static constexpr double missingSceneSeconds = 3.0;
 
     static std::string missingSceneText(const std::string& sceneName);
+    // The same, for a screen that gives back somewhere other than the menu.
+    static std::string missingSceneText(const std::string& sceneName, const std::string& backTo);
 };
 
 // Loads a scene asynchronously behind a loading bar, ending owner's tip routine once the load
