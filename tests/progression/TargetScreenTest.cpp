@@ -69,7 +69,11 @@ TEST_F(TargetScreenTest, NotificationLineSpellsOutGoalTimeAndRule) {
 
 TEST_F(TargetScreenTest, UpgradeHintFromLevelThreeWhileEntriesAreLeft) {
     Tutorial* tutorial = make("Tutorial")->addComponent<Tutorial>();
-    tutorial->textOfCharecter = make("Bar Text")->addComponent<Text>();
+    // The hint points at step target 0, the upgrade button.
+    tutorial->objectsForTutorial = {ui->upgradeButton};
+    tutorial->dialogueBar = make("Bar", tutorial->gameObject());
+    tutorial->textOfCharecter = make("Bar Text", tutorial->dialogueBar.get())->addComponent<Text>();
+    for (int i = 0; i < 3; ++i) tutorial->dialogueBarPositions.emplace_back(make("Bar Place", tutorial->gameObject()));
     addEntry(0);
     step();
     struct Case {
