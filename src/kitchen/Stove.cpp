@@ -123,6 +123,21 @@ void Stove::killChainTweens() {
     for (TweenHandle& h : live) h.kill(false);
 }
 
+std::function<void()> Stove::guarded(uint64_t chain, void (Stove::*then)()) {
+    Ref<Stove> self(this);
+    return [self, chain, then] {
+        if (self && self->chainId_ == chain) (self.get()->*then)();
+    };
+}
+
+void Stove::showTimerSprites(size_t index) {
+    GameObject* t = timer.get();
+    if (!t) return;
+    setSprite(t, counterImages, index);
+    setSprite(firstChild(t), counterChildImages, index);
+    if (t->childCount() > 1) setSprite(t->child(1), counterChild1Images, index);
+}
+
 void Stove::startCookChain(GameObject* item, StoveManager* manager) {
     if (!item) return;
     setTimes();
@@ -136,21 +151,71 @@ void Stove::startCookChain(GameObject* item, StoveManager* manager) {
     item->setParent(gameObject(), true);
     item->transform().setPosition(place);
     GameObject* t = timer.get();
-    GameObject* ringObject = firstChild(t);
     if (t) {
         // The timer is drawn over the item.
         if (t->parent() == gameObject()) t->setAsLastSibling();
-        setSprite(t, counterImages, 0);
-        setSprite(ringObject, counterChildImages, 0);
-        if (Image* ring = imageOf(ringObject)) ring->setFillAmount(0.0f);
+        showTimerSprites(0);
+        if (Image* ring = imageOf(firstChild(t))) ring->setFillAmount(0.0f);
     }
-    item->transform().localScale = {scaleOfItem, scaleOfItem};
-    if (t) t->setActive(true);
 
-    // Cook countdown: the ring fills while the raw image gives way to the cooked one.
+    if (!cookChain.popIn) {
+        item->transform().localScale = {scaleOfItem, scaleOfItem};
+        if (t) t->setActive(true);
+        // The ring's fill is the cook countdown.
+        countdown(timeOfStoveForCook, chain, &Stove::onCooked);
+        startCooking();
+        return;
+    }
     TweenManager& tweens = engine().tweens();
-    countdown(timeOfStoveForCook, chain, &Stove::onCooked);
-    if (Image* raw = imageOf(item)) trackTween(tweens.fade(*raw, 0.0f, timeOfStoveForCook));
+    Ref<Stove> self(this);
+    Ref<GameObject> cookingItem(item);
+    trackTween(tweens.scale(item->transform(), 1.1f, 0.1f).onComplete([self, chain, cookingItem] {
+        if (!self || self->chainId_ != chain || !cookingItem) return;
+        self->trackTween(self->engine()
+                             .tweens()
+                             .scale(cookingItem->transform(), self->scaleOfItem, 0.1f)
+                             .onComplete(self->guarded(chain, &Stove::popTimerIn)));
+    }));
+}
+
+void Stove::popTimerIn() {
+    GameObject* item = itemOnStove.get();
+    if (!item) return;
+    const uint64_t chain = chainId_;
+    TweenManager& tweens = engine().tweens();
+    if (GameObject* t = timer.get()) {
+        t->setActive(true);
+        Ref<Stove> self(this);
+        Ref<GameObject> timerObject(t);
+        trackTween(tweens.scale(t->transform(), 0.8f, 0.2f).onComplete([self, chain, timerObject] {
+            if (!self || self->chainId_ != chain || !timerObject) return;
+            self->trackTween(self->engine()
+                                 .tweens()
+                                 .scale(timerObject->transform(), 0.7f, 0.2f)
+                                 .onComplete(self->guarded(chain, &Stove::fillRingForShow)));
+        }));
+    }
+    startCooking();
+    // Cooked when the raw look is gone.
+    Image* raw = imageOf(item);
+    if (raw) trackTween(tweens.fade(*raw, 0.0f, timeOfStoveForCook).onComplete(guarded(chain, &Stove::onCooked)));
+    else after(&item->transform(), timeOfStoveForCook, chain, &Stove::onCooked);
+}
+
+void Stove::fillRingForShow() {
+    // With a short cook time the food may be cooked already, and the ring then counts the burn.
+    if (hasDoneCook) return;
+    if (Image* ring = imageOf(firstChild(timer.get()))) trackTween(engine().tweens().fill(*ring, 1.0f, timeOfStoveForCook));
+}
+
+void Stove::startCooking() {
+    GameObject* item = itemOnStove.get();
+    if (!item) return;
+    TweenManager& tweens = engine().tweens();
+    // In the plain form the raw look's fade is only for show; in the popped form popTimerIn
+    // starts it with the end of cooking attached.
+    if (!cookChain.popIn)
+        if (Image* raw = imageOf(item)) trackTween(tweens.fade(*raw, 0.0f, timeOfStoveForCook));
     if (Image* cooked = imageOf(firstChild(item))) trackTween(tweens.fade(*cooked, 1.0f, cookedFadeTime(timeOfStoveForCook)));
     setShown(smoke, 0, true);
     setShown(smoke, 1, false);
@@ -158,7 +223,12 @@ void Stove::startCookChain(GameObject* item, StoveManager* manager) {
 
 void Stove::onCooked() {
     hasDoneCook = true;
-    if (timer) timer->setActive(false);
+    if (timer) {
+        timer->setActive(false);
+        // The ring filled for show only; it must not run on into the burn countdown.
+        if (cookChain.popIn)
+            if (Image* ring = imageOf(firstChild(timer.get()))) engine().tweens().kill(ring);
+    }
     playTutorial();
     if (SoundManager::_instance) SoundManager::_instance->itemCookSound(1.0f);
     if (GameObject* item = itemOnStove.get()) {
@@ -172,32 +242,43 @@ void Stove::onCooked() {
 void Stove::startBurnCountdown() {
     GameObject* t = timer.get();
     if (t) {
-        setSprite(t, counterImages, 1);
-        setSprite(firstChild(t), counterChildImages, 1);
+        showTimerSprites(1);
         if (Image* ring = imageOf(firstChild(t))) ring->setFillAmount(0.0f);
         t->setActive(true);
     }
-    countdown(timeOfStoveForBurn, chainId_, &Stove::onBurnt);
+    countdown(timeOfStoveForBurn, chainId_, cookChain.pauseBeforeBurnt > 0.0f ? &Stove::pauseBeforeBurnt : &Stove::onBurnt);
+}
+
+void Stove::pauseBeforeBurnt() {
+    // The timer already stands at 0.7: its scale tween to 0.7 is the pause.
+    Transform* target = timer ? &timer->transform() : itemOnStove ? &itemOnStove->transform() : nullptr;
+    if (!target) return;
+    if (timer) {
+        trackTween(engine().tweens().scale(*target, 0.7f, cookChain.pauseBeforeBurnt).onComplete(guarded(chainId_, &Stove::onBurnt)));
+        return;
+    }
+    after(target, cookChain.pauseBeforeBurnt, chainId_, &Stove::onBurnt);
 }
 
 void Stove::countdown(float seconds, uint64_t chain, void (Stove::*then)()) {
-    Ref<Stove> self(this);
-    auto onEnd = [self, chain, then] {
-        if (self && self->chainId_ == chain) (self.get()->*then)();
-    };
     TweenManager& tweens = engine().tweens();
     if (Image* ring = imageOf(firstChild(timer.get()))) {
-        trackTween(tweens.fill(*ring, 1.0f, seconds).onComplete(onEnd));
+        trackTween(tweens.fill(*ring, 1.0f, seconds).onComplete(guarded(chain, then)));
     } else if (GameObject* item = itemOnStove.get()) {
-        // A stove without a ring still counts down: a still scale tween on the item keeps time.
-        trackTween(tweens.scale(item->transform(), item->transform().localScale, seconds).onComplete(onEnd));
+        // A stove without a ring still counts down.
+        after(&item->transform(), seconds, chain, then);
     }
 }
 
+void Stove::after(Transform* target, float seconds, uint64_t chain, void (Stove::*then)()) {
+    if (!target) return;
+    trackTween(engine().tweens().scale(*target, target->localScale, seconds).onComplete(guarded(chain, then)));
+}
+
 void Stove::onBurnt() {
+    if (timer) timer->setActive(false);
     GameObject* item = itemOnStove.get();
     if (!item) return;
-    if (timer) timer->setActive(false);
     setShown(smoke, 1, true);
     setShown(smoke, 0, false);
     auto* ci = item->getComponent<CookingItem>();
@@ -220,6 +301,7 @@ void Stove::visitFields(FieldVisitor& v) {
     v.field("positionOfItem", positionOfItem);
     v.field("counterImages", counterImages);
     v.field("counterChildImages", counterChildImages);
+    v.field("counterChild1Images", counterChild1Images);
     v.field("isLocked", isLocked);
     v.field("byDefaultUnlock", byDefaultUnlock);
     v.field("hasDoneCook", hasDoneCook);

@@ -7,12 +7,28 @@
 #include "engine/Tween.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace qf {
 
 class GameObject;
 class StoveManager;
+
+// How a stove's cook chain looks; its order of steps, freeing and stale-step guards are shared.
+// The default is the plain form: the timer shows at once, and the ring's fill ends cooking.
+struct CookChainOptions {
+    // The item pops to 1.1 and settles at scaleOfItem (0.1 s each). Then, at 0.2 s, the timer
+    // shows and pops to 0.8 and back to 0.7 (0.2 s each), the looks start to fade, and cooking
+    // ends with the raw look's fade, at 0.2 s + the cook time. The ring fills over the cook
+    // time from 0.6 s, for show, and is stopped when cooked.
+    bool popIn = false;
+    // Seconds between the full burn ring and the burnt step.
+    float pauseBeforeBurnt = 0.0f;
+
+    // The restaurants' form: pops, and a 0.1 s pause before burnt.
+    static CookChainOptions reference() { return {true, 0.1f}; }
+};
 
 class Stove : public Component {
     QF_COMPONENT(Stove)
@@ -33,6 +49,8 @@ public:
     // Frame and ring sprites: [0] during the cook countdown, [1] during the burn countdown.
     std::vector<SpritePtr> counterImages;
     std::vector<SpritePtr> counterChildImages;
+    // Sprites of the timer's second child, same elements; left empty, that child is untouched.
+    std::vector<SpritePtr> counterChild1Images;
     bool isLocked = false;
     bool byDefaultUnlock = false;
     bool hasDoneCook = false;
@@ -48,6 +66,8 @@ public:
     float timeOfStoveForCook = 0.0f;
     float timeOfStoveForBurn = 0.0f;
     float scaleOfItem = 1.0f;
+    // Chosen by the restaurant's stove class, usually in its constructor.
+    CookChainOptions cookChain;
 
     // Virtual operations, in slot order.
     // Receives a raw item; the restaurant's cook chain (see startCookChain).
@@ -78,10 +98,20 @@ protected:
     void onCooked();
     void startBurnCountdown();
     void onBurnt();
+    void pauseBeforeBurnt();
 
 private:
     // Fills the ring over seconds, then runs then while the chain is still the current one.
     void countdown(float seconds, uint64_t chain, void (Stove::*then)());
+    // Runs then after seconds, by a still tween on target, while the chain is the current one.
+    void after(Transform* target, float seconds, uint64_t chain, void (Stove::*then)());
+    // Wraps a chain step so that it does nothing once the stove was freed or got a new item.
+    std::function<void()> guarded(uint64_t chain, void (Stove::*then)());
+    void showTimerSprites(size_t index);
+    // The cook countdown's start: smoke and the two looks' fades.
+    void startCooking();
+    void popTimerIn();
+    void fillRingForShow();
     void trackTween(TweenHandle h);
     void killChainTweens();
     // The eight objects whose tweens pause and resume; the item's four only while it is here.

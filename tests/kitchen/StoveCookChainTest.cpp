@@ -212,6 +212,96 @@ TEST_F(StoveCookChainTest, NoStaleStepOfAFreedChainReachesTheNextItem) {
     EXPECT_EQ(stove->tutorialCalls, 1);
 }
 
+// The restaurants' form of the same chain: cook 3 s, burn 4 s.
+class ReferenceCookChainTest : public StoveCookChainTest {
+protected:
+    void SetUp() override {
+        StoveCookChainTest::SetUp();
+        stove->cookChain = CookChainOptions::reference();
+        stove->counterChild1Images = {sprite("cookHand"), sprite("burnHand")};
+        hand = k.engine.createObject("Hand", timer)->addComponent<Image>();
+    }
+    Image* hand = nullptr;
+};
+
+TEST_F(ReferenceCookChainTest, ItemPopsThenTheTimerShowsAtTwoTenthsAndTheRingFillsFromSixTenths) {
+    stove->getItem(item);
+    EXPECT_FALSE(timer->activeSelf()) << "the timer waits for the item's pop";
+    EXPECT_EQ(hand->sprite->name, "cookHand") << "the third sprite set";
+    k.run(0.1);
+    EXPECT_NEAR(item->transform().localScale.x, 1.1f, 0.01f);
+    k.run(0.1 + 1.0 / 60.0);
+    EXPECT_NEAR(item->transform().localScale.x, 0.8f, 0.01f);
+    EXPECT_TRUE(timer->activeSelf());
+    EXPECT_TRUE(smokeShown(0));
+    k.run(0.2);
+    EXPECT_NEAR(timer->transform().localScale.x, 0.8f, 0.02f);
+    k.run(0.2);
+    EXPECT_NEAR(timer->transform().localScale.x, 0.7f, 0.02f);
+    EXPECT_LT(ring->fillAmount(), 0.02f) << "the ring starts at 0.6 s";
+    k.run(1.5);
+    EXPECT_NEAR(ring->fillAmount(), 0.5f, 0.02f);
+}
+
+TEST_F(ReferenceCookChainTest, CookedAtTwoTenthsPlusTheCookTimeAndBurntATenthAfterTheBurnRing) {
+    stove->getItem(item);
+    k.run(3.2 - 2.0 / 60.0);
+    EXPECT_FALSE(stove->hasDoneCook);
+    k.run(2.0 / 60.0 + 1.0 / 60.0);
+    EXPECT_TRUE(stove->hasDoneCook);
+    EXPECT_TRUE(cooking()->isCooked);
+    EXPECT_EQ(hand->sprite->name, "burnHand");
+    EXPECT_LT(ring->fillAmount(), 0.05f) << "the show ring was stopped; the burn ring starts empty";
+    // Burn ring full at 7.2 s; burnt 0.1 s later.
+    k.run(4.0 - 1.0 / 60.0);
+    EXPECT_NEAR(ring->fillAmount(), 1.0f, 0.01f);
+    EXPECT_FALSE(cooking()->isBurnt);
+    k.run(0.1 - 2.0 / 60.0);
+    EXPECT_FALSE(cooking()->isBurnt);
+    k.run(3.0 / 60.0);
+    EXPECT_TRUE(cooking()->isBurnt);
+    EXPECT_FALSE(timer->activeSelf());
+    EXPECT_EQ(k.table->sideTargetReports, std::vector<int>{k.economy->burnStatusNumber});
+}
+
+TEST_F(ReferenceCookChainTest, InstantCookIsCookedAsTheTimerShows) {
+    stove->isInstantCook = true;
+    stove->getItem(item);
+    k.run(0.2 + 2.0 / 60.0);
+    EXPECT_TRUE(cooking()->isCooked);
+    // The show ring must not run into the burn countdown.
+    k.run(0.5);
+    EXPECT_FALSE(cooking()->isBurnt);
+    EXPECT_NEAR(ring->fillAmount(), 0.52f / 4.0f, 0.02f) << "the burn ring runs from the cooked step";
+    k.run(3.7);
+    EXPECT_TRUE(cooking()->isBurnt);
+}
+
+TEST_F(ReferenceCookChainTest, FreedAtEachStepNoStaleStepReachesTheNextItem) {
+    for (double at : {0.05, 0.15, 0.3, 0.5, 2.0, 3.25, 7.25}) {
+        SCOPED_TRACE(at);
+        GameObject* first = newItem();
+        GameObject* second = newItem();
+        stove->getItem(first);
+        k.run(at);
+        cooking(first)->doFreeStove();
+        const bool firstCooked = cooking(first)->isCooked;
+        stove->getItem(second);
+        k.run(3.1);
+        EXPECT_FALSE(cooking(second)->isCooked) << "cooked early by an old step";
+        k.run(0.2);
+        EXPECT_TRUE(cooking(second)->isCooked);
+        EXPECT_EQ(cooking(first)->isCooked, firstCooked);
+        EXPECT_FALSE(cooking(first)->isBurnt);
+        cooking(second)->doFreeStove();
+        k.run(10.0);
+        EXPECT_FALSE(cooking(second)->isBurnt);
+        EXPECT_TRUE(k.table->sideTargetReports.empty());
+        k.engine.destroy(first);
+        k.engine.destroy(second);
+    }
+}
+
 TEST_F(StoveCookChainTest, PauseHoldsTheCountdownsAndResumeGoesOnFromThere) {
     stove->getItem(item);
     k.run(1.0);
