@@ -29,29 +29,47 @@ HouseAdNetwork& AdPlatforms::house(Engine& engine) {
     return *c.house_;
 }
 
-MobileAds& AdPlatforms::mobileAds(Engine& engine) {
+// Unless replaced, every platform is a share of the house network.
+std::shared_ptr<MobileAds> AdPlatforms::shareMobileAds(Engine& engine) {
     AdPlatforms& c = centre(engine);
-    if (!c.mobile_) c.mobile_ = std::shared_ptr<MobileAds>(&house(engine), [](MobileAds*) {});
-    return *c.mobile_;
+    if (!c.mobile_) {
+        c.ensureHouse();
+        c.mobile_ = std::shared_ptr<MobileAds>(c.house_, c.house_.get());
+    }
+    return c.mobile_;
 }
 
-SecondAdNetwork& AdPlatforms::secondNetwork(Engine& engine) {
+std::shared_ptr<SecondAdNetwork> AdPlatforms::shareSecondNetwork(Engine& engine) {
     AdPlatforms& c = centre(engine);
-    if (!c.second_) c.second_ = std::shared_ptr<SecondAdNetwork>(&house(engine), [](SecondAdNetwork*) {});
-    return *c.second_;
+    if (!c.second_) {
+        c.ensureHouse();
+        c.second_ = std::shared_ptr<SecondAdNetwork>(c.house_, c.house_.get());
+    }
+    return c.second_;
 }
 
-VideoAds& AdPlatforms::videoAds(Engine& engine) {
+std::shared_ptr<VideoAds> AdPlatforms::shareVideoAds(Engine& engine) {
     AdPlatforms& c = centre(engine);
-    if (!c.video_) c.video_ = std::shared_ptr<VideoAds>(&house(engine), [](VideoAds*) {});
-    return *c.video_;
+    if (!c.video_) {
+        c.ensureHouse();
+        c.video_ = std::shared_ptr<VideoAds>(c.house_, c.house_.get());
+    }
+    return c.video_;
 }
 
-Reachability& AdPlatforms::reachability(Engine& engine) {
+std::shared_ptr<Reachability> AdPlatforms::shareReachability(Engine& engine) {
     AdPlatforms& c = centre(engine);
-    if (!c.reach_) c.reach_ = std::shared_ptr<Reachability>(&house(engine), [](Reachability*) {});
-    return *c.reach_;
+    if (!c.reach_) {
+        c.ensureHouse();
+        c.reach_ = std::shared_ptr<Reachability>(c.house_, c.house_.get());
+    }
+    return c.reach_;
 }
+
+MobileAds& AdPlatforms::mobileAds(Engine& engine) { return *shareMobileAds(engine); }
+SecondAdNetwork& AdPlatforms::secondNetwork(Engine& engine) { return *shareSecondNetwork(engine); }
+VideoAds& AdPlatforms::videoAds(Engine& engine) { return *shareVideoAds(engine); }
+Reachability& AdPlatforms::reachability(Engine& engine) { return *shareReachability(engine); }
 
 void AdPlatforms::install(Engine& engine, std::shared_ptr<MobileAds> p) { centre(engine).mobile_ = std::move(p); }
 void AdPlatforms::install(Engine& engine, std::shared_ptr<SecondAdNetwork> p) { centre(engine).second_ = std::move(p); }

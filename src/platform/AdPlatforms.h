@@ -24,6 +24,11 @@ public:
     static SecondAdNetwork& secondNetwork(Engine& engine);
     static VideoAds& videoAds(Engine& engine);
     static Reachability& reachability(Engine& engine);
+    // The same as shares, for holders that must not outlive their platform's objects.
+    static std::shared_ptr<MobileAds> shareMobileAds(Engine& engine);
+    static std::shared_ptr<SecondAdNetwork> shareSecondNetwork(Engine& engine);
+    static std::shared_ptr<VideoAds> shareVideoAds(Engine& engine);
+    static std::shared_ptr<Reachability> shareReachability(Engine& engine);
     // The built-in network, made on first use.
     static HouseAdNetwork& house(Engine& engine);
 

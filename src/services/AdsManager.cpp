@@ -38,9 +38,10 @@ void AdsManager::startPlatforms() {
     if (engine().prefs().getInt("HasAgreedWithPrivacy", 0) != 1) return;
     platformsStarted_ = true;
     Engine& e = engine();
-    AdPlatforms::mobileAds(e).initialize(KorvelAds::app_id);
+    mobile_ = AdPlatforms::shareMobileAds(e);
+    mobile_->initialize(KorvelAds::app_id);
     AdPlatforms::videoAds(e).initialize(KorvelAds::video_ad_id, false);
-    rewardBasedVideo = &AdPlatforms::mobileAds(e).rewardBasedVideo();
+    rewardBasedVideo = &mobile_->rewardBasedVideo();
     Banner_Default();
 }
 
@@ -59,6 +60,7 @@ void AdsManager::onDestroy() {
     instance = nullptr;
     bannerView.reset();
     rewardBasedVideo = nullptr;
+    mobile_.reset();
 }
 
 void AdsManager::Banner_Default() {

@@ -57,6 +57,8 @@ private:
     void attachHandlers();
     void startPlatforms();
 
+    // Kept so the shared video object outlives this driver's handlers on it.
+    std::shared_ptr<MobileAds> mobile_;
     bool bannerHidden_ = true;
     bool handlersAttached_ = false;
     bool platformsStarted_ = false;
