@@ -8,14 +8,25 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Text.h"
 #include "progression/BoostsManager.h"
+#include "shell/SceneActions.h"
 #include "shell/SoundManager.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 #include "tutorial/Tutorial.h"
 
+#include <functional>
+
 namespace qf {
 
 QF_REGISTER_COMPONENT(Boosts);
+
+namespace {
+const bool actionsRegistered = [] {
+    using Fn = std::function<void(Boosts&, const ActionArgs&)>;
+    SceneActions::get().add<Boosts>("clickOnBoost", Fn([](Boosts& b, const ActionArgs&) { b.clickOnBoost(); }));
+    return true;
+}();
+} // namespace
 
 Boosts::Boosts() = default;
 Boosts::~Boosts() = default;

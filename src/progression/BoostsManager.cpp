@@ -9,6 +9,7 @@
 #include "engine/Tween.h"
 #include "progression/Boosts.h"
 #include "services/Shop.h"
+#include "shell/SceneActions.h"
 #include "shell/SoundManager.h"
 #include "shell/UI.h"
 #include "state/GameConstants.h"
@@ -16,11 +17,25 @@
 #include "tutorial/Tutorial.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 namespace qf {
 
 QF_REGISTER_COMPONENT(BoostsManager);
+
+namespace {
+// The buy and information dialogs' buttons.
+const bool actionsRegistered = [] {
+    using Fn = std::function<void(BoostsManager&, const ActionArgs&)>;
+    SceneActions& a = SceneActions::get();
+    a.add<BoostsManager>("clickOnOkButton", Fn([](BoostsManager& m, const ActionArgs&) { m.clickOnOkButton(); }));
+    a.add<BoostsManager>("clickOnCrossButtonOfBoost",
+                         Fn([](BoostsManager& m, const ActionArgs&) { m.clickOnCrossButtonOfBoost(); }));
+    a.add<BoostsManager>("clickOnCrossButtn", Fn([](BoostsManager& m, const ActionArgs& x) { m.clickOnCrossButtn(x.object); }));
+    return true;
+}();
+} // namespace
 
 BoostsManager::BoostsManager() = default;
 BoostsManager::~BoostsManager() = default;
@@ -61,8 +76,10 @@ void BoostsManager::clickOnBoosts(Boosts* boost, bool isFirstTry) {
     boostNumberSelected = boost->boostNumber;
     if (isFirstTry) {
         setShown(getFreeButton, true);
-        // A "Need" line left from an earlier opening has nothing to do with a free offer.
+        // A "Need" line or buy button left from an earlier opening has nothing to do with a
+        // free offer; the free button takes the buy buttons' place.
         setShown(moreGemsRequiredObject, false);
+        setShown(buyBoostButton, false);
         if (textOfInformation) textOfInformation->text.clear();
         if (Tutorial::instance) Tutorial::instance->MoveHandOnPositionAndClick(buyGemsButton.get());
         boostsReqCoins = 0;

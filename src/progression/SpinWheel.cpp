@@ -16,9 +16,22 @@
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 
+#include <functional>
+
 namespace qf {
 
 QF_REGISTER_COMPONENT(SpinWheel);
+
+namespace {
+// The wheel dialog's buttons.
+const bool actionsRegistered = [] {
+    using Fn = std::function<void(SpinWheel&, const ActionArgs&)>;
+    SceneActions& a = SceneActions::get();
+    a.add<SpinWheel>("Spin", Fn([](SpinWheel& w, const ActionArgs&) { w.Spin(); }));
+    a.add<SpinWheel>("AssignItemToUser", Fn([](SpinWheel& w, const ActionArgs&) { w.AssignItemToUser(); }));
+    return true;
+}();
+} // namespace
 
 SpinWheel::SpinWheel() = default;
 SpinWheel::~SpinWheel() = default;
