@@ -4,6 +4,9 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "kitchen/Stove.h"
+#include "kitchen/UpgradeStage.h"
+
+#include <algorithm>
 
 namespace qf {
 
@@ -21,6 +24,13 @@ void CookingItem::doFreeStove() {
     stove->doFreeStoves();
     if (auto* anim = getComponent<Animation>()) anim->stop();
     occupiesStove.reset();
+}
+
+void CookingItem::useLooksOfStage(int stage) {
+    const std::vector<SpritePtr>* looks[] = {&Upgraded0mages, &Upgraded1Images, &upgraded2Images};
+    const std::vector<SpritePtr>& chosen = *looks[UpgradeStage::index(stage, 3)];
+    imagesTransforamtion.resize(std::max(imagesTransforamtion.size(), chosen.size()));
+    for (size_t i = 0; i < chosen.size(); ++i) imagesTransforamtion[i] = chosen[i];
 }
 
 void CookingItem::visitFields(FieldVisitor& v) {

@@ -35,6 +35,10 @@ public:
     // Frees the stove the item sits on, stops the item's animation and forgets the stove.
     virtual void doFreeStove();
 
+    // Copies the three looks of a stored upgrade stage (Upgraded0mages, Upgraded1Images or
+    // upgraded2Images) into imagesTransforamtion; a stage out of 0 to 2 reads as the nearest.
+    void useLooksOfStage(int stage);
+
     void visitFields(FieldVisitor& v) override;
 };
 

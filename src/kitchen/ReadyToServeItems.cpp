@@ -3,6 +3,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "kitchen/Maker.h"
+#include "kitchen/ReadyToServeItemHolder.h"
+#include "kitchen/RoutingTables.h"
 
 namespace qf {
 
@@ -20,6 +22,13 @@ void ReadyToServeItems::upgradeItem() {}
 
 void ReadyToServeItems::serveOrderAuto() {
     if (isAutoServeOn && !isInFlight()) serveOrder();
+}
+
+ReadyToServeItemHolder* ReadyToServeItems::freeHolderAfterServe(Table* table) {
+    ReadyToServeItemHolder* holder = RoutingTables::holderOf(gameObject(), table);
+    if (holder && holder->holds(gameObject())) holder->releaseItem();
+    else holder = nullptr;
+    return holder;
 }
 
 void ReadyToServeItems::visitFields(FieldVisitor& v) {

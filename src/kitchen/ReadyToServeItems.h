@@ -9,6 +9,8 @@
 namespace qf {
 
 class Maker;
+class ReadyToServeItemHolder;
+class Table;
 
 class ReadyToServeItems : public OrderServingScript {
     QF_COMPONENT(ReadyToServeItems)
@@ -29,6 +31,10 @@ public:
     // Virtual operations added, in slot order.
     virtual void upgradeItem();
     virtual void serveOrderAuto();
+
+    // For onServingAction overrides: the holder this item sat in becomes free and forgets it
+    // (the item itself is kept or destroyed by the restaurant). Returns that holder, if any.
+    ReadyToServeItemHolder* freeHolderAfterServe(Table* table);
 
     void visitFields(FieldVisitor& v) override;
 };

@@ -22,7 +22,7 @@
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 
-#include <charconv>
+#include <cmath>
 #include <string>
 
 namespace qf {
@@ -80,13 +80,12 @@ void popTo(GameObject* d, float peak, float seconds, std::function<void()> done)
     UI::popScale(d, peak, seconds, std::move(done));
 }
 
-std::string percentText(float progress) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, progress * 100.0f);
-    return std::string(buf, r.ptr) + " %";
-}
-
 } // namespace
+
+std::string UiMAnager::loadingPercentText(float progress) {
+    // Whole numbers: 0.3 reads "30 %", never "30.000002 %".
+    return std::to_string(std::lround(progress * 100.0f)) + " %";
+}
 
 UiMAnager::UiMAnager() = default;
 UiMAnager::~UiMAnager() = default;
@@ -504,7 +503,7 @@ Routine UiMAnager::loadAsync(std::string sceneName) {
     for (;;) {
         if (!loadOperation_ || loadOperation_->isDone()) co_return;
         float progress = loadOperation_->progress();
-        if (loadingProgessNumber) loadingProgessNumber->text = percentText(progress);
+        if (loadingProgessNumber) loadingProgessNumber->text = loadingPercentText(progress);
         if (fillLoadingImage) fillLoadingImage->setFillAmount(progress);
         if (progress >= 0.95f && tipsCoroutine_) {
             stopCoroutine(tipsCoroutine_);

@@ -121,6 +121,8 @@ public:
 
     // The in-level loading screen.
     void loadScene(const std::string& sceneName);
+    // The loading screen's percent: the progress (0 to 1) as a whole number and " %".
+    static std::string loadingPercentText(float progress);
     Routine loadAsync(std::string sceneName);
     Routine showTips();
 
