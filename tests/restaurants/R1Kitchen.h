@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "kitchen/Customer.h"
+#include "kitchen/Dustbin.h"
 #include "kitchen/MakerManager.h"
 #include "restaurants/r1/Tabl1_CakeHolder.h"
 #include "restaurants/r1/Tabl1_JuiceHolder.h"
@@ -17,6 +18,9 @@
 #include "restaurants/r1/Table1_Juicer.h"
 #include "restaurants/r1/Table1_Managers.h"
 #include "restaurants/r1/Table1_OrderImagesHandler.h"
+#include "restaurants/r1/Table1_AdOns.h"
+#include "restaurants/r1/Table1_CookingItem.h"
+#include "restaurants/r1/Table1_Plate.h"
 #include "restaurants/r1/Table1_ReadyToServeItemHolderManager.h"
 #include "state/GameEconomy.h"
 #include "support/EngineFixture.h"
@@ -25,11 +29,22 @@
 
 namespace qf::test::r1 {
 
+// Records the tutorial ids and side-target reports the kitchen sends.
+class RecordingTable1 : public Table1 {
+    QF_COMPONENT(RecordingTable1)
+public:
+    std::vector<std::string> tutorialIds;
+    std::vector<int> sideTargetReports;
+    void sendIDForTutorial(const std::string& id) override { tutorialIds.push_back(id); }
+    void setSideTargetStatus(int n) override { sideTargetReports.push_back(n); }
+};
+
 class R1Kitchen : public EngineHarness {
 public:
     GameEconomy* economy = nullptr;
     ProductsGame* catalogue = nullptr;
-    Table1* table = nullptr;
+    RecordingTable1* table = nullptr;
+    Dustbin* dustbin = nullptr;
     Table1_CustomerManager* customers = nullptr;
     Table1_StoveManager* stoveManager = nullptr;
     Table1_PlateManager* plateManager = nullptr;
@@ -47,7 +62,7 @@ public:
         // The driver stays inactive: its start would run a job.
         GameObject* driver = make("Table 1", kitchen);
         driver->setActive(false);
-        table = driver->addComponent<Table1>();
+        table = driver->addComponent<RecordingTable1>();
         customers = make("Customer Manager", kitchen)->addComponent<Table1_CustomerManager>();
         stoveManager = make("Stove Manager", kitchen)->addComponent<Table1_StoveManager>();
         plateManager = make("Plate Manager", kitchen)->addComponent<Table1_PlateManager>();
@@ -60,6 +75,10 @@ public:
         table->itemManager = itemManager;
         table->readyToServeItemHolderManager = holders;
         table->makerManager = makers;
+        dustbin = make("Dustbin", kitchen)->addComponent<Dustbin>();
+        dustbin->transform().setPosition({900.0f, -400.0f});
+        dustbin->table = table;
+        table->dustbin = dustbin;
         customers->table = table;
         stoveManager->table = table;
         plateManager->table = table;
@@ -122,6 +141,53 @@ public:
     }
     Tabl1_JuiceHolder* juiceHolder(int unlockNumber, float x) { return holder<Tabl1_JuiceHolder, Table1_Juice>(unlockNumber, x); }
     Tabl1_CakeHolder* cakeHolder(int unlockNumber, float x) { return holder<Tabl1_CakeHolder, Table1_Cake>(unlockNumber, x); }
+
+    // A plate on the counter inside a holder object that shows once the plate opens.
+    template <class P>
+    P* addPlate(int index, int unlockedNumber = 0) {
+        const float x = -400.0f + 400.0f * static_cast<float>(index);
+        GameObject* holder = make(std::string(P::staticTypeName()) + " Place " + std::to_string(index), kitchen);
+        holder->setActive(false);
+        GameObject* o = make(std::string(P::staticTypeName()) + " " + std::to_string(index), holder);
+        o->transform().setPosition({x, -300.0f});
+        o->addComponent<Image>();
+        auto* p = o->addComponent<P>();
+        p->plateManager = plateManager;
+        p->isLocked = true;
+        p->isClickable = true;
+        p->unlockedNumber = unlockedNumber;
+        p->parentOfItems = make("Items", o);
+        p->positionOfItems = make("Item Spot", o);
+        p->originalPosition = make("Home", holder);
+        p->originalPosition->transform().setPosition({x, -300.0f});
+        plateManager->plates.push_back(p);
+        return p;
+    }
+    // A main-item tile: its own image (raw look) and a child image (cooked look).
+    template <class T>
+    T* cookingTile(const std::string& name) {
+        GameObject* o = make(name + " Tile", kitchen);
+        o->transform().setPosition({-700.0f, -450.0f});
+        o->addComponent<Image>();
+        make("Cooked", o)->addComponent<Image>()->setAlpha(0.0f);
+        auto* t = o->addComponent<T>();
+        t->isClickable = true;
+        t->itemManager = itemManager;
+        itemManager->items.push_back(t);
+        return t;
+    }
+    template <class T>
+    T* addOnTile(const std::string& name) {
+        GameObject* o = make(name, kitchen);
+        o->transform().setPosition({700.0f, -450.0f});
+        o->addComponent<Image>();
+        auto* t = o->addComponent<T>();
+        t->isClickable = true;
+        t->byDefaultUnlock = true;
+        t->itemManager = itemManager;
+        itemManager->items.push_back(t);
+        return t;
+    }
 
     // A customer waiting at the counter for the dishes.
     Customer* waitingCustomer(std::vector<std::string> dishes) {
