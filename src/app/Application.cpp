@@ -392,6 +392,8 @@ int Run::runWindow() {
     Uint64 last = SDL_GetPerformanceCounter();
     Window::Handlers h;
     h.tap = [this](Vec2 p) { engine().input().tap(p); };
+    h.wheel = [this](float notches) { engine().input().wheel(notches); };
+    h.drag = [this](Vec2 d) { engine().input().drag(d); };
     h.back = [this](bool down) {
         if (down) engine().input().pressBack();
         engine().input().setBackHeld(down);

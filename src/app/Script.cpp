@@ -189,6 +189,20 @@ Script Script::parse(std::string_view text) {
                 fail("tapxy needs two numbers, not '" + w + " " + w2 + "'");
                 good = false;
             }
+        } else if (cmd == "wheel") {
+            c.op = ScriptCommand::Op::Wheel;
+            good = needWord("a number of notches", w) && noMore();
+            if (good && (!toNumber(w, c.x) || !std::isfinite(c.x))) {
+                fail("wheel needs a number of notches, not '" + w + "'");
+                good = false;
+            }
+        } else if (cmd == "drag") {
+            c.op = ScriptCommand::Op::Drag;
+            good = needWord("DX and DY", w) && needWord("DX and DY", w2) && noMore();
+            if (good && (!toNumber(w, c.x) || !toNumber(w2, c.y) || !std::isfinite(c.x) || !std::isfinite(c.y))) {
+                fail("drag needs two numbers, not '" + w + " " + w2 + "'");
+                good = false;
+            }
         } else if (cmd == "back" || cmd == "tree" || cmd == "pause" || cmd == "resume" || cmd == "quit") {
             c.op = cmd == "back" ? ScriptCommand::Op::Back
                  : cmd == "tree" ? ScriptCommand::Op::Tree

@@ -13,7 +13,7 @@ namespace qf {
 
 struct ScriptCommand {
     enum class Op {
-        Scene, Advance, Frames, Timescale, Tap, TapXY, Back,
+        Scene, Advance, Frames, Timescale, Tap, TapXY, Wheel, Drag, Back,
         PrefSetInt, PrefSetString, PrefGet,
         Print, Find, Tree,
         ClockSet, ClockAdvance, Pause, Resume, Quit, Restart,

@@ -121,6 +121,14 @@ bool ScriptRunner::execute(const ScriptCommand& c, ojson& r, std::string& error)
         frames(1);
         return true;
     }
+    case Op::Wheel:
+        engine_->input().wheel(static_cast<float>(c.x));
+        frames(1);
+        return true;
+    case Op::Drag:
+        engine_->input().drag({static_cast<float>(c.x), static_cast<float>(c.y)});
+        frames(1);
+        return true;
     case Op::Back:
         engine_->input().pressBack();
         frames(1);

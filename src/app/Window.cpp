@@ -114,14 +114,35 @@ void Window::handle(const SDL_Event& e, const Handlers& h, bool acceptInput) {
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
         // A touch also arrives as a finger event; taking only that one keeps it a single tap.
         if (!acceptInput || e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        if (Vec2 p; letterbox_.windowToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y), p) && h.tap)
-            h.tap(p);
+        if (e.type == SDL_MOUSEBUTTONUP) {
+            pointerUp(h);
+        } else if (Vec2 p; letterbox_.windowToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y), p)) {
+            pointerDown(p);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (!acceptInput || e.motion.which == SDL_TOUCH_MOUSEID) break;
+        if (Vec2 p; letterbox_.windowToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), p))
+            pointerMove(p, h);
+        break;
+    case SDL_MOUSEWHEEL:
+        if (!acceptInput || e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        if (h.wheel && e.wheel.y != 0)
+            h.wheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
         break;
     case SDL_FINGERDOWN:
         if (!acceptInput) break;
-        if (Vec2 p; letterbox_.normalizedToLogical(e.tfinger.x, e.tfinger.y, p) && h.tap) h.tap(p);
+        if (Vec2 p; letterbox_.normalizedToLogical(e.tfinger.x, e.tfinger.y, p)) pointerDown(p);
+        break;
+    case SDL_FINGERMOTION:
+        if (!acceptInput) break;
+        if (Vec2 p; letterbox_.normalizedToLogical(e.tfinger.x, e.tfinger.y, p)) pointerMove(p, h);
+        break;
+    case SDL_FINGERUP:
+        if (acceptInput) pointerUp(h);
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -139,6 +160,30 @@ void Window::handle(const SDL_Event& e, const Handlers& h, bool acceptInput) {
     default:
         break;
     }
+}
+
+void Window::pointerDown(Vec2 p) {
+    pressed_ = true;
+    dragging_ = false;
+    pressAt_ = lastAt_ = p;
+}
+
+void Window::pointerMove(Vec2 p, const Handlers& h) {
+    if (!pressed_) return;
+    if (!dragging_) {
+        float dx = p.x - pressAt_.x, dy = p.y - pressAt_.y;
+        if (dx * dx + dy * dy <= dragThreshold * dragThreshold) return;
+        dragging_ = true;
+    }
+    if (h.drag) h.drag({p.x - lastAt_.x, p.y - lastAt_.y});
+    lastAt_ = p;
+}
+
+void Window::pointerUp(const Handlers& h) {
+    // The tap lands where the press began, so a small wobble does not move it.
+    if (pressed_ && !dragging_ && h.tap) h.tap(pressAt_);
+    pressed_ = false;
+    dragging_ = false;
 }
 
 void Window::present() { SDL_RenderPresent(renderer_); }

@@ -20,7 +20,12 @@ public:
         std::function<void(bool)> back;         // key down / up
         std::function<void(bool)> pause;        // minimised / restored
         std::function<void()> quit;             // closed
+        std::function<void(float)> wheel;       // wheel notches, positive away from the player
+        std::function<void(Vec2)> drag;         // a pointer's move in logical units while it drags
     };
+
+    // A press that moves further than this (logical units) is a drag, and no tap.
+    static constexpr float dragThreshold = 24.0f;
 
     // Null with error set when there is no display to open it on.
     static std::unique_ptr<Window> open(const std::string& title, std::string& error);
@@ -45,12 +50,20 @@ public:
 private:
     Window() = default;
     void handle(const SDL_Event& e, const Handlers& h, bool acceptInput);
+    // One pointer at a time: a press, its moves, and its release as a tap unless it dragged.
+    void pointerDown(Vec2 p);
+    void pointerMove(Vec2 p, const Handlers& h);
+    void pointerUp(const Handlers& h);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     Letterbox letterbox_;
     bool vsync_ = false;
     bool minimized_ = false;
+    bool pressed_ = false;
+    bool dragging_ = false;
+    Vec2 pressAt_;
+    Vec2 lastAt_;
 };
 
 } // namespace qf

@@ -78,6 +78,13 @@ void Input::deliver(Vec2 pos) {
     }
 }
 
+void Input::wheel(float notches) { wheelQueued_ += notches; }
+
+void Input::drag(Vec2 delta) {
+    dragQueued_.x += delta.x;
+    dragQueued_.y += delta.y;
+}
+
 void Input::pressBack() { backPressQueued_ = true; }
 
 void Input::setBackHeld(bool held) { backHeldByDevice_ = held; }
@@ -87,6 +94,10 @@ void Input::dispatch() {
     backDown_ = (now && !backWasHeld_) || backPressQueued_;
     backHeld_ = now;
     backPressQueued_ = false;
+    wheel_ = wheelQueued_;
+    drag_ = dragQueued_;
+    wheelQueued_ = 0.0f;
+    dragQueued_ = {};
 
     // Taps queued by handlers during delivery wait for the next frame.
     auto taps = std::move(queued_);
@@ -99,6 +110,8 @@ void Input::endFrame() {
     backDown_ = false;
     backWasHeld_ = backHeldByDevice_;
     backHeld_ = backHeldByDevice_;
+    wheel_ = 0.0f;
+    drag_ = {};
 }
 
 } // namespace qf

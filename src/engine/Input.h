@@ -31,6 +31,15 @@ public:
     // True when the point lies in the object's rotated and scaled rectangle.
     static bool contains(const GameObject& object, Vec2 logicalPos);
 
+    // Scrolling gestures for the next frame: mouse-wheel notches (positive: away from the
+    // player) and pointer drags in logical units. A drag never counts as a tap; the front end
+    // sends a tap only for a press that did not move.
+    void wheel(float notches);
+    void drag(Vec2 delta);
+    // This frame's sums; 0 when nothing scrolled.
+    float wheelDelta() const { return wheel_; }
+    Vec2 dragDelta() const { return drag_; }
+
     // Back key: a press goes down and up within the next frame; held stays down until released.
     void pressBack();
     void setBackHeld(bool held);
@@ -49,6 +58,10 @@ private:
 
     Engine& engine_;
     std::vector<Vec2> queued_;
+    float wheelQueued_ = 0.0f;
+    Vec2 dragQueued_;
+    float wheel_ = 0.0f;
+    Vec2 drag_;
     // The key as the device reports it between frames, and the frame's view of it.
     bool backPressQueued_ = false;
     bool backHeldByDevice_ = false;
