@@ -150,6 +150,13 @@ ICONS = [
     ("bubble_tea", "bubble-tea"),
     ("tropical_drink", "tropical-drink"),
     ("ice_cubes", "ice"),
+    # level maps
+    ("letter_icon", "input-latin-uppercase"),
+    ("home_icon", "house"),
+    ("map_icon", "world-map"),
+    ("wrench_icon", "wrench"),
+    ("arrow_right", "right-arrow"),
+    ("dish_icon", "fork-and-knife-with-plate"),
 ]
 
 # sprite name -> layers drawn in order: (source, x, y, size) in a 128 x 128 picture.
@@ -159,6 +166,10 @@ LAYERED = [
     ("coin_stack", [("coin", 8, 40, 80), ("coin", 40, 30, 80), ("coin", 24, 0, 80)]),
     # the tutorial's pointer: the fingertip on the picture's centre, over a tap ring
     ("tutorial_hand", [("part:tap_ring", 0, 0, 128), ("backhand-index-pointing-up", 40, 62, 64)]),
+    # side rules of a job: what must not happen, crossed out
+    ("rule_no_angry", [("angry-face", 14, 14, 100), ("prohibited", 0, 0, 128)]),
+    ("rule_no_burn", [("fire", 14, 14, 100), ("prohibited", 0, 0, 128)]),
+    ("rule_no_bin", [("wastebasket", 14, 14, 100), ("prohibited", 0, 0, 128)]),
 ]
 
 

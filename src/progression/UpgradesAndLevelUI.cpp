@@ -111,6 +111,8 @@ void UpgradesAndLevelUI::start() {
     }
     if (levelsDone >= 120 && nextWorldButton) nextWorldButton->setActive(true);
     if (cupCakeText && economy()) cupCakeText->text = std::to_string(economy()->SET_GET_TOTAL_CUPCAKE_OF_GAME());
+    // The key counters show the keys the node pass has just counted.
+    updateKeys();
 }
 
 void UpgradesAndLevelUI::update() {

@@ -1,6 +1,7 @@
 #include "MapHarness.h"
 
 #include "engine/PreferenceStore.h"
+#include "engine/SceneManager.h"
 #include "progression/CupCakeHandler.h"
 
 namespace qf::test {
@@ -51,18 +52,18 @@ TEST_F(MapDialogsTest, ComingUpBoardAnswersOnlyAtLevel40) {
     }
 }
 
-TEST_F(MapDialogsTest, LeavingTheEventPicksTheMapByProgress) {
+TEST(MapDialogs, LeavingTheEventPicksTheMapByProgress) {
     for (int level : {120, 121}) {
         SCOPED_TRACE(level);
-        prefs().setString(GameConstants::isEventSelected, GameConstants::eventSelectedYes);
-        prefs().setInt(GameConstants::levelNumber, level);
-        ui->clickOnBacktToLevelMap();
-        step();
-        EXPECT_EQ(prefs().getString(GameConstants::isEventSelected), "EVENT_IS_NOT_SELECTED");
-        EXPECT_EQ(prefs().getString(GameConstants::selectedSceneName),
+        MapHarness h; // the scene change replaces the map, so each case has its own
+        h.prefs().setString(GameConstants::isEventSelected, GameConstants::eventSelectedYes);
+        h.prefs().setInt(GameConstants::levelNumber, level);
+        h.ui->clickOnBacktToLevelMap();
+        EXPECT_TRUE(h.manager->loadingScreen->activeSelf());
+        h.step();
+        EXPECT_EQ(h.prefs().getString(GameConstants::isEventSelected), "EVENT_IS_NOT_SELECTED");
+        EXPECT_EQ(h.prefs().getString(GameConstants::selectedSceneName),
                   level == 120 ? "Level Map From Table 1 to 4" : "Level Map From Table 6");
-        EXPECT_TRUE(manager->loadingScreen->activeSelf());
-        stepSeconds(3.5);
     }
 }
 
@@ -112,6 +113,22 @@ TEST_F(MapDialogsTest, GateInformationShowsMissingAndHeld) {
     ui->letterGiftInformationsShow(10);
     EXPECT_EQ(ui->requiredKeysTextForGiftInfo->text, "7");
     EXPECT_TRUE(ui->giftInformationDialogue->activeInHierarchy());
+}
+
+} // namespace
+} // namespace qf::test
+
+namespace qf::test {
+namespace {
+
+TEST(MapDialogs, LeavingTheMapFreesItCleanly) {
+    MapHarness h;
+    h.ui->clickOnUpgradeButton(0);
+    h.ui->clickOnContineuButton();
+    h.ui->goToMainMenu();
+    h.stepSeconds(2.0);
+    EXPECT_EQ(h.prefs().getString(GameConstants::selectedSceneName), "Main Menu");
+    EXPECT_EQ(h.engine().scenes().activeSceneName(), "Main Menu");
 }
 
 } // namespace

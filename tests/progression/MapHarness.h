@@ -97,7 +97,8 @@ public:
 
 class MapHarness : public ShellHarness {
 public:
-    MapHarness() {
+    // Over the shell's fixture data, so a scene change of a map finds none of the game's scenes.
+    MapHarness() : ShellHarness(shellFixtureData()) {
         addSound();
         economy = addEconomy();
         step(); // the economy starts; the tests hand it their own documents

@@ -98,7 +98,14 @@ TEST_F(MenuSceneTest, PlayWithoutTheMapSceneReportsItAndKeepsTheMenu) {
     ASSERT_TRUE(engine().scenes().loadScene("Main Menu"));
     step();
     stepSeconds(1.1);
-    if (engine().scenes().hasScene("Level Map From Table 1 to 4")) GTEST_SKIP() << "the first map is in the build";
+    if (engine().scenes().hasScene("Level Map From Table 1 to 4")) {
+        // With the map in the build, Play opens it behind the loading screen.
+        tap("Canvas/Play");
+        stepSeconds(4.0);
+        EXPECT_EQ(engine().scenes().activeSceneName(), "Level Map From Table 1 to 4");
+        EXPECT_EQ(prefs().getString("SelectedSceneName"), "Level Map From Table 1 to 4");
+        return;
+    }
     tap("Canvas/Play");
     EXPECT_TRUE(at("Canvas/Loading Screen")->activeSelf());
     stepSeconds(3.1);

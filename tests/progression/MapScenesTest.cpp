@@ -1,0 +1,142 @@
+// Authored data: the three map scenes hold their nodes, gates, services and screens as the game needs them.
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "progression/EventGift.h"
+#include "progression/EventLevel.h"
+#include "progression/Gift.h"
+#include "progression/GiftManager.h"
+#include "progression/LevelAndUpgradeManager.h"
+#include "progression/LevelManager.h"
+#include "progression/UpgradesAndLevelUI.h"
+#include "state/GameEconomy.h"
+#include "tutorial/Tutorial.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace qf {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class T>
+T* find(const Engine& engine) {
+    for (auto& root : engine.roots()) {
+        if (auto* c = root->getComponent<T>()) return c;
+        if (auto* c = root->getComponentInChildren<T>(true)) return c;
+    }
+    return nullptr;
+}
+
+std::string sceneOf(int level) {
+    if (level <= 20) return "Table 1";
+    if (level <= 40) return "Table 2";
+    if (level <= 80) return "Table 3";
+    if (level <= 120) return "Table 4";
+    if (level <= 160) return "Table 6";
+    return "Table 7";
+}
+
+// Keys a player holds after the levels before this one, less a quarter for skipped key jobs.
+int reachableKeys(int level) { return (level - 1) - (level - 1 + 3) / 4; }
+
+struct MapCase {
+    const char* scene;
+    int first, last;
+    std::vector<int> gateStarts;
+};
+
+class MapScenes : public ::testing::TestWithParam<MapCase> {};
+
+TEST_P(MapScenes, NodesGatesAndScreens) {
+    const MapCase& c = GetParam();
+    Engine engine;
+    ASSERT_TRUE(engine.scenes().loadSceneFile(fs::path(QF_DATA_DIR) / "scenes" / (std::string(c.scene) + ".json")))
+        << engine.scenes().lastError();
+    const bool event = std::string(c.scene) == "Event 1";
+
+    auto* manager = find<LevelAndUpgradeManager>(engine);
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(manager->levelManager && manager->giftManager && manager->upgradesAndLevelUI && manager->loadingScreen);
+    EXPECT_TRUE(find<GameEconomy>(engine));
+    auto* tutorial = find<Tutorial>(engine);
+    ASSERT_TRUE(tutorial);
+    UpgradesAndLevelUI* ui = manager->upgradesAndLevelUI.get();
+    EXPECT_TRUE(ui->exitDialogue);
+    EXPECT_TRUE(ui->targetScreen && ui->infoDialogue && ui->noJobAvaiableDialogue && ui->upgradeItemDialogue);
+    EXPECT_EQ(ui->upgradeWindows.size(), 7u);
+    ASSERT_FALSE(tutorial->objectsForTutorial.empty());
+    EXPECT_EQ(tutorial->objectsForTutorial[0].get(), ui->upgradeButton.get());
+
+    LevelManager* levels = manager->levelManager.get();
+    const size_t count = static_cast<size_t>(c.last - c.first + 1);
+    ASSERT_EQ(event ? levels->eventLevels.size() : levels->level.size(), count);
+    float lastScroll = -1.0f;
+    for (size_t i = 0; i < count; ++i) {
+        Level* node = event ? static_cast<Level*>(levels->eventLevels[i].get()) : levels->level[i].get();
+        const int number = c.first + static_cast<int>(i);
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(node);
+        EXPECT_EQ(node->gameObject()->name(), std::to_string(number));
+        EXPECT_GE(node->valueOfScroll, lastScroll);
+        lastScroll = node->valueOfScroll;
+        if (event) {
+            auto* e = static_cast<EventLevel*>(node);
+            EXPECT_EQ(e->eventName, "EVENT_1");
+            EXPECT_EQ(e->sceneName, "Table 5");
+            EXPECT_LE(e->requiredLetters, reachableKeys(number));
+        } else {
+            EXPECT_EQ(node->sceneName, sceneOf(number));
+            EXPECT_EQ(node->isAssetBundleScene, number >= 21 && number <= 120);
+            EXPECT_LE(node->requiredKeys, reachableKeys(number));
+        }
+    }
+
+    std::vector<int> starts;
+    auto checkGate = [&](Gift& g, int required) {
+        ASSERT_FALSE(g.levels.empty());
+        EXPECT_EQ(g.levels.size(), g.levelPositions.size());
+        int first = std::stoi(g.levels.front()->name());
+        starts.push_back(first);
+        EXPECT_LE(required, reachableKeys(first));
+        for (size_t k = 0; k < g.levels.size(); ++k) {
+            EXPECT_EQ(g.levels[k]->name(), std::to_string(first + static_cast<int>(k)));
+            EXPECT_FALSE(g.levels[k]->activeSelf()); // hidden until the gate opens
+        }
+    };
+    if (event)
+        for (auto& g : manager->giftManager->eventGifts) checkGate(*g, g->lettersRequired);
+    else
+        for (auto& g : manager->giftManager->gift) checkGate(*g, g->keysRequired);
+    EXPECT_EQ(starts, c.gateStarts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, MapScenes,
+                         ::testing::Values(MapCase{"Level Map From Table 1 to 4", 1, 120, {21, 41, 81}},
+                                           MapCase{"Level Map From Table 6", 121, 200, {161}},
+                                           MapCase{"Event 1", 1, 40, {11, 21, 31}}),
+                         [](const auto& info) { return std::string(info.param.scene).substr(0, 5) == "Event" ? std::string("Event") : "Map" + std::to_string(info.param.first); });
+
+TEST(MapScenesData, GiftNumbersAreDistinctOverBothMapsAndGive10KeysIsBoundNowhere) {
+    std::set<int> numbers;
+    for (const char* scene : {"Level Map From Table 1 to 4", "Level Map From Table 6"}) {
+        Engine engine;
+        ASSERT_TRUE(engine.scenes().loadSceneFile(fs::path(QF_DATA_DIR) / "scenes" / (std::string(scene) + ".json")));
+        for (auto& g : find<GiftManager>(engine)->gift) EXPECT_TRUE(numbers.insert(g->giftNumber).second) << g->giftNumber;
+    }
+    for (auto& e : fs::directory_iterator(fs::path(QF_DATA_DIR) / "scenes")) {
+        std::ifstream in(e.path());
+        std::stringstream s;
+        s << in.rdbuf();
+        EXPECT_EQ(s.str().find("give10KEys"), std::string::npos) << e.path();
+    }
+}
+
+} // namespace
+} // namespace qf

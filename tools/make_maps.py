@@ -1,0 +1,729 @@
+#!/usr/bin/env python3
+"""Writes the three level-map scenes into data/scenes/.
+
+    tools/make_maps.py            # writes "Level Map From Table 1 to 4", "Level Map From Table 6", "Event 1"
+    tools/make_maps.py --check    # exits 1 when a written scene differs from what it would write
+
+Each map is a scrolling column of level nodes (named by their level), with key gates before
+restaurants 2, 3, 4 and 7 and letter gates every ten event levels, the level screen with its
+target screen, upgrade windows and dialogs, the loading overlay, the single services and the
+tutorial overlay. Restaurants add their upgrade entries to UPGRADE_ENTRIES (restaurant index ->
+placed entry prefabs); the windows are empty until then. The output is committed.
+"""
+
+import argparse
+import json
+import math
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SCENES = os.path.join(ROOT, "data", "scenes")
+
+SERVICES = ["Economy", "Catalogue", "Sound Manager", "Achievements", "Ads", "Bundle Downloader"]
+
+# Restaurant index -> list of (prefab name, field overrides) of its upgrade entries.
+UPGRADE_ENTRIES = {i: [] for i in range(7)}
+
+# Play scenes by level range, as the tutorial-level table has them.
+SCENE_RANGES = [(1, 20, "Table 1"), (21, 40, "Table 2"), (41, 80, "Table 3"), (81, 120, "Table 4"),
+                (121, 160, "Table 6"), (161, 200, "Table 7")]
+BUNDLE_SCENES = {"Table 2", "Table 3", "Table 4"}
+
+# (gift number, first level revealed, last level revealed). Gift numbers are distinct over both maps.
+KEY_GATES = {
+    "Level Map From Table 1 to 4": [(1, 21, 40), (2, 41, 80), (3, 81, 120)],
+    "Level Map From Table 6": [(4, 161, 200)],
+}
+LETTER_GATES = [(1, 11, 20), (2, 21, 30), (3, 31, 40)]
+
+# A player who skips some key jobs still gets on: a node or gate asks for at most three keys in
+# four of the levels before it.
+def keys_needed(level, first_of_map):
+    return (level - 1) * 3 // 4
+
+
+def scene_of(level):
+    for lo, hi, name in SCENE_RANGES:
+        if lo <= level <= hi:
+            return name
+    raise ValueError(level)
+
+
+# ---- Colours and text styles
+
+INK = [0.30, 0.19, 0.11, 1]
+WHITE = [1, 1, 1, 1]
+CREAM = [1.0, 0.97, 0.9, 1]
+DIM = [0.1, 0.07, 0.05, 0.6]
+CENTRE = 4
+
+
+def text(name, value, size, pos=(0, 0), font_size=40, color=INK, display=False, wrap=True):
+    fields = {"text": value, "fontSize": font_size, "color": color, "alignment": CENTRE}
+    if not wrap:
+        fields["wrap"] = False
+    if display:
+        fields["font"] = 1
+        if color == WHITE:
+            fields["outlineColor"] = [0.35, 0.2, 0.1, 1]
+            fields["outlineWidth"] = 3
+    return obj(name, size, pos, [{"class": "Text", "fields": fields}])
+
+
+def obj(name, size=None, pos=(0, 0), components=None, children=None, active=True, scale=None):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if size is not None:
+        o["size"] = list(size)
+    t = {}
+    if tuple(pos) != (0, 0):
+        t["position"] = [round(pos[0], 2), round(pos[1], 2)]
+    if scale is not None:
+        t["scale"] = scale
+    if t:
+        o["transform"] = t
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def image(sprite=None, color=None, tap=True, fill=None):
+    f = {}
+    if sprite:
+        f["sprite"] = sprite
+    if color:
+        f["color"] = color
+    if not tap:
+        f["raycastTarget"] = False
+    if fill is not None:
+        f["fillMethod"] = 1
+        f["fillAmount"] = fill
+    return {"class": "Image", "fields": f} if f else {"class": "Image"}
+
+
+def sprite_obj(name, sprite, size, pos=(0, 0), active=True, tap=False, children=None):
+    return obj(name, size, pos, [image(sprite, tap=tap)], children, active)
+
+
+def action(target, op, number=None, text_arg=None, object_arg=None):
+    f = {"target": target, "action": op}
+    if number is not None:
+        f["number"] = number
+    if text_arg is not None:
+        f["text"] = text_arg
+    if object_arg is not None:
+        f["object"] = object_arg
+    return {"class": "ButtonAction", "fields": f}
+
+
+UI = {"object": "Canvas", "component": "UpgradesAndLevelUI"}
+
+
+def button(name, label, size, pos, op, sprite="button_green", target=UI, number=None, text_arg=None, object_arg=None,
+           icon=None, font_size=44, active=True):
+    children = []
+    if icon:
+        children.append(sprite_obj(name + " Icon", icon, (size[1] * 0.7, size[1] * 0.7), (-size[0] / 2 + size[1] * 0.5, 0)))
+    if label:
+        offset = size[1] * 0.3 if icon else 0
+        children.append(text(name + " Label", label, (size[0] - 20 - 2 * offset, size[1]), (offset, 0), font_size, WHITE,
+                             display=True, wrap=False))
+    comps = [image(sprite), {"class": "Button"}, action(target, op, number, text_arg, object_arg)]
+    return obj(name, size, pos, comps, children, active)
+
+
+def close_button(path_of_dialog, pos, op="clickOnCrossButtonOfDialogue", target=UI):
+    return button("Close", None, (110, 110), pos, op, "button_close", target, object_arg=path_of_dialog)
+
+
+def dialog(name, size, children, backdrop_name=None):
+    """A dialog under its dimming backdrop, both hidden; the panel itself is the dialog."""
+    panel = obj(name, size, (0, 0), [image("dialog_panel")], children, active=False)
+    return obj(backdrop_name or (name + " Backdrop"), (1920, 1080), (0, 0), [image(color=DIM)], [panel], active=False)
+
+
+# ---- The column of nodes
+
+SPACING = 170
+SCREEN_START = -330  # where the first node sits on screen at scroll value 0
+SCREEN_END = 260     # where the last node sits at scroll value 1
+SHOW_AT = -60        # a node brought into view sits here
+
+
+def node_x(i):
+    return 430 * math.sin(i * 0.55)
+
+
+def column_span(count):
+    return max(1.0, (count - 1) * SPACING - (SCREEN_END - SCREEN_START))
+
+
+def scroll_value_of(i, count):
+    # Column y that puts node i at SHOW_AT, as a share of the scroll range.
+    start_y = SCREEN_START
+    end_y = SCREEN_START - column_span(count)
+    y = SHOW_AT - i * SPACING
+    v = (y - start_y) / (end_y - start_y)
+    return round(min(1.0, max(0.0, v)), 4)
+
+
+def node(level, label_level, i, count, col_path, event, gate_pos=None):
+    """A level node; one behind a gate waits hidden and small at its gate."""
+    path = f"{col_path}/{level}"
+    x, y = node_x(i), i * SPACING
+    cls = "EventLevel" if event else "Level"
+    scene = "Table 5" if event else scene_of(label_level)
+    fields = {
+        "levelManager": {"object": "Map", "component": "LevelManager"},
+        "starParent": f"{path}/Stars",
+        "profilePic": f"{path}/Chef",
+        "circle": f"{path}/Ring",
+        "particles": f"{path}/Sparkles",
+        "text": f"{path}/Number",
+        "keyObject": f"{path}/Reward",
+        "keyMovePosition": ["Canvas/HUD/Keys/Key Icon" if not event else "Canvas/HUD/Letters/Letter Icon",
+                            f"{path}/Reward Rest"],
+        "sceneName": scene,
+        "valueOfScroll": scroll_value_of(i, count),
+        "completeLevelStone": "map_node_done",
+        "unlockLevelStone": "map_node_current",
+        "lockImage": "map_node_locked",
+        "selfImage": {"object": path, "component": "Image"},
+    }
+    if event:
+        fields["requiredLetters"] = keys_needed(label_level, 1)
+        fields["eventName"] = "EVENT_1"
+    else:
+        fields["requiredKeys"] = keys_needed(label_level, 1)
+        fields["isAssetBundleScene"] = scene in BUNDLE_SCENES
+    reward = "letter_icon" if event else "key_icon"
+    stars = obj("Stars", (150, 50), (0, -78), None,
+                [sprite_obj(f"Star {k + 1}", "star_icon", (46, 46), ((k - 1) * 48, -abs(k - 1) * -8), active=False) for k in range(3)])
+    children = [
+        sprite_obj("Ring", "map_ring", (190, 190), active=False),
+        stars,
+        text("Number", str(label_level), (120, 70), (0, 4), 46, WHITE, display=True, wrap=False),
+        sprite_obj("Reward", reward, (64, 64), (62, 56), active=False),
+        obj("Reward Rest", (0, 0), (62, 56)),
+        sprite_obj("Chef", "cook_icon", (100, 100), (0, 105), active=False),
+        sprite_obj("Sparkles", "sparkles", (150, 150), (0, 0), active=False),
+    ]
+    comps = [image("map_node_locked"), {"class": "Button"}, {"class": cls, "fields": fields}]
+    if gate_pos is not None:
+        return obj(str(level), (140, 140), gate_pos, comps, children, active=False, scale=0.3), (x, y)
+    return obj(str(level), (140, 140), (x, y), comps, children), (x, y)
+
+
+def build_column(levels, event, gates, col_path):
+    """Nodes and gates of one map. levels: list of label levels in order."""
+    count = len(levels)
+    objects, gate_objs, node_refs = [], [], []
+    gated = {}
+    for g in gates:
+        number, first, last = g
+        for lv in range(first, last + 1):
+            gated[lv] = number
+    # Path decoration first, so it is drawn under the nodes.
+    for i in range(count - 1):
+        x0, y0, x1, y1 = node_x(i), i * SPACING, node_x(i + 1), (i + 1) * SPACING
+        mid = ((x0 + x1) / 2, (y0 + y1) / 2)
+        length = math.hypot(x1 - x0, y1 - y0)
+        angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
+        objects.append({"name": f"Path {i + 1}", "size": [round(length, 1), 26],
+                        "transform": {"position": [round(mid[0], 2), round(mid[1], 2)], "rotation": round(angle, 2)},
+                        "components": [image("map_path", tap=False)]})
+    gate_points = {}
+    for number, first, last in gates:
+        i = levels.index(first)
+        gx = node_x(i)
+        gy = i * SPACING - SPACING * 0.5
+        gate_points[number] = (gx + (260 if gx < 0 else -260), gy)
+    points = []
+    for i, lv in enumerate(levels):
+        gpos = gate_points[gated[lv]] if lv in gated else None
+        o, place = node(lv, lv, i, count, col_path, event, gpos)
+        objects.append(o)
+        node_refs.append({"object": f"{col_path}/{lv}", "component": "EventLevel" if event else "Level"})
+        if lv in gated:
+            points.append((gated[lv], lv, place))
+    for number, first, last in gates:
+        name = f"Gate {number}"
+        gpath = f"{col_path}/{name}"
+        gx, gy = gate_points[number]
+        required = keys_needed(first, 1)
+        level_paths = [f"{col_path}/{lv}" for lv in range(first, last + 1)]
+        point_objs = [obj(f"Place {lv}", (0, 0), p) for (n, lv, p) in points if n == number]
+        if event:
+            fields = {"levels": level_paths, "levelPositions": [f"{col_path}/Gate {number} Places/Place {lv}" for lv in range(first, last + 1)],
+                      "lettersText": {"object": f"{gpath}/Counter/Count", "component": "Text"},
+                      "openGiftSprite": "map_gate_open", "eventGiftName": "EVENT_1", "lettersRequired": required,
+                      "giftNumber": number}
+            comps = [image("map_gate_letters"), {"class": "Button"}, {"class": "EventGift", "fields": fields},
+                     action(UI, "letterGiftInformationsShow", number=required)]
+            icon = "letter_icon"
+        else:
+            fields = {"levels": level_paths, "levelPositions": [f"{col_path}/Gate {number} Places/Place {lv}" for lv in range(first, last + 1)],
+                      "keysText": {"object": f"{gpath}/Counter/Count", "component": "Text"},
+                      "openGiftSprite": "map_gate_open", "keysRequired": required, "giftNumber": number}
+            comps = [image("map_gate_keys"), {"class": "Button"}, {"class": "Gift", "fields": fields},
+                     action(UI, "giftInformationsShow", number=required)]
+            icon = "key_icon"
+        counter = obj("Counter", (220, 80), (0, -130), [image("pill_panel", tap=False)],
+                      [sprite_obj("Counter Icon", icon, (60, 60), (-70, 0)),
+                       text("Count", f"0/{required}", (140, 70), (30, 0), 40, INK, display=True, wrap=False)])
+        gate_objs.append(obj(f"Gate {number} Places", (0, 0), (0, 0), None, point_objs))
+        gate_objs.append(obj(name, (240, 240), (gx, gy), comps, [counter]))
+        gate_refs = None
+    return objects + gate_objs, node_refs, count
+
+
+# ---- The level screen's panels
+
+def hud(event, map_name):
+    items = [
+        obj("Top Bar", (1920, 130), (0, 475), [image("hud_bar", tap=False)]),
+        obj("Coins", (300, 90), (-760, 475), [image("pill_panel", tap=False)],
+            [sprite_obj("Coin Icon", "coin_icon", (80, 80), (-120, 0)),
+             text("Coin Count", "0", (190, 80), (30, 0), 44, INK, display=True, wrap=False)]),
+        obj("Gems", (300, 90), (-430, 475), [image("pill_panel", tap=False)],
+            [sprite_obj("Gem Icon", "gem_icon", (80, 80), (-120, 0)),
+             text("Gem Count", "0", (190, 80), (30, 0), 44, INK, display=True, wrap=False)]),
+        obj("Energy", (300, 90), (-100, 475), [image("pill_panel", tap=False)],
+            [sprite_obj("Energy Icon", "energy_icon", (80, 80), (-120, 0)),
+             text("Energy Count", "0", (190, 80), (30, 0), 44, INK, display=True, wrap=False)]),
+    ]
+    if event:
+        items.append(obj("Letters", (240, 90), (210, 475), [image("pill_panel", tap=False)],
+                         [sprite_obj("Letter Icon", "letter_icon", (80, 80), (-90, 0)),
+                          text("Letter Count", "Letters", (150, 80), (30, 0), 34, INK, wrap=False)]))
+    else:
+        items.append(obj("Keys", (240, 90), (210, 475), [image("pill_panel", tap=False)],
+                         [sprite_obj("Key Icon", "key_icon", (80, 80), (-90, 0)),
+                          text("Key Count", "0", (150, 80), (30, 0), 44, INK, display=True, wrap=False)]))
+    items.append(button("Home", None, (110, 110), (880, 475), "goToMainMenu", "button_round", icon=None))
+    items[-1]["children"] = [sprite_obj("Home Icon", "home_icon", (70, 70))]
+    if event:
+        items.append(button("Back To Map", "MAP", (240, 100), (620, 475), "clickOnBacktToLevelMap", "button_blue", icon="map_icon",
+                            font_size=40))
+    else:
+        items.append(button("Event", "EVENT", (260, 100), (610, 475), "clickOnEvent1Button", "button_orange", icon="party_icon",
+                            font_size=40))
+    if map_name == "Level Map From Table 1 to 4":
+        items.append(button("Next Map", "NEXT MAP", (340, 110), (720, -440), "moveToLevelScene", "button_blue",
+                            text_arg="Level Map From Table 6", icon="map_icon", active=False, font_size=40))
+    elif map_name == "Level Map From Table 6":
+        items.append(button("Previous Map", "FIRST MAP", (340, 110), (720, -440), "moveToLevelScene", "button_blue",
+                            text_arg="Level Map From Table 1 to 4", icon="map_icon", font_size=40))
+    return obj("HUD", (1920, 1080), (0, 0), None, items)
+
+
+def target_screen():
+    p = "Canvas/Target Backdrop/Target Screen"
+    stars = [obj(f"Job Star {k + 1}", (110, 110), (-130 + 130 * k, 210), [image("star_empty", tap=False)],
+                 [sprite_obj("Lit", "star_icon", (110, 110), active=False)]) for k in range(3)]
+    keys = [sprite_obj(f"Job Key {k + 1}", "key_icon", (56, 56), (-90 + 130 * k, 260)) for k in range(3)]
+    badge = obj("Badge", (70, 70), (120, 50), [image("badge_exclaim", tap=False),
+                                               {"class": "ExclaimationAnimationHandler",
+                                                "fields": {"upgradeAndLevelUI": UI}}], active=False)
+    upgrade = button("Upgrade Button", "UPGRADE", (330, 120), (-190, -250), "openUpgradeWindow", "button_blue", icon="wrench_icon",
+                     active=False)
+    upgrade["children"].insert(0, badge)
+    children = [
+        text("Title", "LEVEL 1 - 1", (760, 90), (0, 300), 64, WHITE, display=True, wrap=False),
+        *stars, *keys,
+        obj("Job Bar", (400, 30), (0, 130), [image("bar_track", tap=False)],
+            [obj("Job Bar Fill", (400, 30), (0, 0), [image("bar_fill", tap=False, fill=0.0)])]),
+        obj("Goal", (620, 150), (0, 10), [image("pill_panel", tap=False)],
+            [sprite_obj("Goal Icon", "coin_icon", (110, 110), (-220, 0)),
+             text("Goal Amount", "0", (220, 100), (-60, 0), 70, INK, display=True, wrap=False),
+             sprite_obj("Clock", "clock_icon", (90, 90), (110, 0)),
+             sprite_obj("Side Rule", "rule_no_angry", (100, 100), (230, 0))]),
+        text("Line", "", (780, 120), (0, -110), 34, INK),
+        obj("Play Place", (0, 0), (170, -250)),
+        button("Play", "PLAY", (330, 120), (0, -250), "clickOnPlayButtonOfTargetScreen", "button_green", icon="play_icon"),
+        upgrade,
+        close_button(p, (430, 330)),
+    ]
+    return dialog("Target Screen", (940, 760), children, "Target Backdrop")
+
+
+def info_dialog():
+    p = "Canvas/Info Backdrop/Info Dialog"
+    children = [
+        sprite_obj("Info Icon", "bulb_icon", (120, 120), (0, 170)),
+        text("Message", "", (700, 220), (0, 20), 40, INK),
+        button("Get Energy", "GET ENERGY", (360, 110), (-170, -160), "clickOnGetEnergyButton", "button_orange", icon="energy_icon",
+               active=False, font_size=38),
+        button("Ok", "OK", (260, 110), (170, -160), "clickOnCrossOfDialogues", "button_green", object_arg=p),
+    ]
+    return dialog("Info Dialog", (820, 520), children, "Info Backdrop")
+
+
+def simple_dialog(name, backdrop, icon, message, ok_op, ok_label="OK", size=(820, 520), extra=None, ok_object=True):
+    p = f"Canvas/{backdrop}/{name}"
+    children = [sprite_obj(name + " Icon", icon, (130, 130), (0, 160)),
+                text("Message", message, (700, 200), (0, 10), 40, INK)]
+    children.append(button("Ok", ok_label, (300, 110), (0, -170), ok_op, "button_green", object_arg=p if ok_object else None))
+    if extra:
+        children.extend(extra)
+    return dialog(name, size, children, backdrop)
+
+
+def gate_info_dialog():
+    p = "Canvas/Gate Info Backdrop/Gate Info Dialog"
+    children = [
+        sprite_obj("Gate Icon", "map_gate_keys", (170, 170), (0, 150)),
+        sprite_obj("Missing Icon", "key_icon", (70, 70), (-200, 10)),
+        text("Missing Label", "still to find", (260, 60), (-20, 10), 36, INK, wrap=False),
+        text("Missing", "0", (120, 70), (190, 10), 48, INK, display=True, wrap=False),
+        sprite_obj("Held Icon", "key_icon", (70, 70), (-200, -70)),
+        text("Held Label", "held now", (260, 60), (-20, -70), 36, INK, wrap=False),
+        text("Held", "0", (120, 70), (190, -70), 48, INK, display=True, wrap=False),
+        button("Ok", "OK", (260, 110), (0, -190), "clickOnCrossOfDialogues", "button_green", object_arg=p),
+    ]
+    return dialog("Gate Info Dialog", (760, 540), children, "Gate Info Backdrop")
+
+
+def upgrade_windows():
+    windows = []
+    for r in range(7):
+        p = f"Canvas/Upgrade Backdrop/Upgrade Window {r}"
+        entries = []
+        for k, (prefab, overrides) in enumerate(UPGRADE_ENTRIES[r]):
+            col, row = k % 4, k // 4
+            placed = {"prefab": prefab, "transform": {"position": [-480 + 320 * col, 200 - 240 * row]}}
+            if overrides:
+                placed["overrides"] = overrides
+            entries.append(placed)
+        content = obj("Entries", (1500, 760), (0, 0), None, entries or [text("Nothing Yet", "No upgrades here yet.", (900, 100), (0, 0), 44, INK)],
+                      active=False)
+        children = [
+            text("Window Title", "UPGRADES", (700, 90), (0, 400), 64, WHITE, display=True, wrap=False),
+            content,
+            button("Continue", "CONTINUE", (380, 120), (0, -400), "clickOnContineuButton", "button_green", icon="play_icon"),
+        ]
+        windows.append(obj(f"Upgrade Window {r}", (1640, 960), (0, 0), [image("dialog_panel")], children, active=False))
+    return obj("Upgrade Backdrop", (1920, 1080), (0, 0), [image(color=DIM)], windows, active=False)
+
+
+def upgrade_dialogs():
+    p = "Canvas/Upgrade Dialogs Backdrop/Upgrade Dialog"
+    q = "Canvas/Upgrade Dialogs Backdrop/Out Of Currency Dialog"
+    row = lambda name, y: obj(name, (640, 110), (0, y), [image("pill_panel", tap=False)],
+                              [sprite_obj("From Icon", "clock_icon", (80, 80), (-250, 0)),
+                               text("From", "0", (140, 80), (-130, 0), 44, INK, display=True, wrap=False),
+                               sprite_obj("Arrow", "arrow_right", (70, 70), (0, 0)),
+                               sprite_obj("To Icon", "clock_icon", (80, 80), (130, 0)),
+                               text("To", "0", (140, 80), (250, 0), 44, INK, display=True, wrap=False)], active=False)
+    short = obj("Coins Short", (640, 100), (0, -100), None,
+                [text("Short Text", "Not enough coins:", (300, 60), (-150, 0), 32, INK, wrap=False),
+                 text("Held", "0", (120, 60), (40, 0), 36, INK, wrap=False),
+                 sprite_obj("Short Gem", "gem_icon", (50, 50), (140, 0)),
+                 text("Gems", "0", (120, 60), (230, 0), 36, INK, wrap=False)], active=False)
+    up_children = [
+        text("Name", "", (700, 90), (0, 260), 56, WHITE, display=True, wrap=False),
+        row("Advantage", 130), row("Quantity", 10), short,
+        obj("Price", (300, 110), (-170, -210), [image("button_green"), {"class": "Button"},
+                                                 action(UI, "clickOnBuyUpgradeButton")],
+            [sprite_obj("Price Coin", "coin_icon", (70, 70), (-100, 0)),
+             text("Price Amount", "0", (180, 90), (30, 0), 48, WHITE, display=True, wrap=False)]),
+        button("Not Now", "CLOSE", (260, 110), (170, -210), "clickOnCrossButtonOfUpgradeDialogue", "button_grey"),
+    ]
+    oc_children = [
+        text("Out Title", "OUT OF COINS", (700, 90), (0, 240), 56, WHITE, display=True, wrap=False),
+        text("Out Line", "Buy it with the coins you have and some gems:", (700, 90), (0, 140), 36, INK),
+        obj("Needs", (660, 110), (0, 20), [image("pill_panel", tap=False)],
+            [sprite_obj("Needs Coin", "coin_icon", (70, 70), (-270, 0)),
+             text("Needs Price", "0", (150, 80), (-160, 0), 40, INK, wrap=False),
+             text("Needs Held", "/0", (150, 80), (-30, 0), 40, INK, wrap=False),
+             sprite_obj("Needs Gem", "gem_icon", (70, 70), (110, 0)),
+             text("Needs Gems", "0", (150, 80), (220, 0), 40, INK, wrap=False)]),
+        obj("Pay", (420, 120), (-120, -180), [image("button_green"), {"class": "Button"},
+                                              action(UI, "clickOnBuyUpgradeFromOutOfCurrencyButton")],
+            [sprite_obj("Pay Coin", "coin_icon", (60, 60), (-160, 0)),
+             text("Pay Coins", "0", (120, 80), (-70, 0), 40, WHITE, display=True, wrap=False),
+             sprite_obj("Pay Gem", "gem_icon", (60, 60), (40, 0)),
+             text("Pay Gems", "0", (120, 80), (130, 0), 40, WHITE, display=True, wrap=False)]),
+        button("Not Now", "CLOSE", (240, 110), (220, -180), "closeDialogueOfUpgradeDialogue", "button_grey", object_arg=q),
+    ]
+    up = obj("Upgrade Dialog", (820, 680), (0, 0), [image("dialog_panel")], up_children, active=False)
+    oc = obj("Out Of Currency Dialog", (820, 620), (0, 0), [image("dialog_panel")], oc_children, active=False)
+    return obj("Upgrade Dialogs Backdrop", (1920, 1080), (0, 0), [image(color=DIM)], [up, oc], active=False)
+
+
+def exit_dialog():
+    p = "Canvas/Exit Backdrop/Exit Dialog"
+    children = [
+        sprite_obj("Exit Icon", "exit_icon", (130, 130), (0, 170)),
+        text("Message", "Leave the map?", (700, 120), (0, 30), 48, INK),
+        button("Stay", "STAY", (240, 110), (-260, -160), "clickOnPlayOn", "button_green"),
+        button("Menu", "MENU", (240, 110), (0, -160), "goToMainMenu", "button_blue"),
+        button("Quit", "QUIT", (240, 110), (260, -160), "clickOnQuitButton", "button_grey"),
+    ]
+    return dialog("Exit Dialog", (860, 520), children, "Exit Backdrop")
+
+
+def shop_dialog():
+    p = "Canvas/Shop Backdrop/Shop Dialog"
+    children = [
+        sprite_obj("Shop Icon", "shop_icon", (140, 140), (0, 170)),
+        text("Message", "The shop opens in a later version.", (700, 150), (0, 20), 40, INK),
+        button("Ok", "OK", (260, 110), (0, -170), "clickOnCrossButtonOfShop", "button_green"),
+    ]
+    return dialog("Shop Dialog", (820, 520), children, "Shop Backdrop")
+
+
+def energy_dialog():
+    p = "Canvas/Energy Backdrop/Energy Dialog"
+    children = [
+        sprite_obj("Energy Big", "energy_icon", (150, 150), (0, 160)),
+        text("Message", "Energy refills over time. Buying it comes in a later version.", (700, 150), (0, 10), 38, INK),
+        button("Ok", "OK", (260, 110), (0, -170), "clickOnCrossOfDialogues", "button_green",
+               target={"object": "Map", "component": "EnergyHandler"}, object_arg=p),
+    ]
+    return dialog("Energy Dialog", (820, 520), children, "Energy Backdrop")
+
+
+def loading_screen():
+    return obj("Loading Screen", (1920, 1080), (0, 0), [image("map_background_loading")], [
+        sprite_obj("Loading Icon", "cook_icon", (220, 220), (0, 170)),
+        obj("Bar Track", (900, 60), (0, -40), [image("bar_track", tap=False)],
+            [obj("Bar Fill", (900, 60), (0, 0), [image("bar_fill", tap=False, fill=0.0)])]),
+        text("Percent", "", (300, 70), (0, -120), 44, INK, display=True, wrap=False),
+        text("Tip", "", (1300, 200), (0, -260), 40, INK),
+    ], active=False)
+
+
+TIPS = [
+    "Each level has three jobs. Win the one with the key to open new levels.",
+    "A gate on the map opens once you hold enough keys.",
+    "Upgrades make dishes worth more and stations faster.",
+    "A failed or abandoned job costs one energy. Energy refills over time.",
+    "Scroll the map with the mouse wheel or by dragging it.",
+    "Serve the customer who has waited longest first.",
+    "The job with the key is marked on the target screen.",
+]
+
+
+def build(map_name):
+    event = map_name == "Event 1"
+    if event:
+        levels = list(range(1, 41))
+        gates = LETTER_GATES
+    elif map_name == "Level Map From Table 1 to 4":
+        levels = list(range(1, 121))
+        gates = KEY_GATES[map_name]
+    else:
+        levels = list(range(121, 201))
+        gates = KEY_GATES[map_name]
+    col_path = "Canvas/Map View/Column"
+    column_objs, node_refs, count = build_column(levels, event, gates, col_path)
+    start_y = SCREEN_START
+    end_y = SCREEN_START - column_span(count)
+    bg = "map_background_event" if event else ("map_background_sea" if levels[0] > 1 else "map_background_meadow")
+
+    dialogs = [target_screen(), info_dialog(),
+               simple_dialog("No Job Dialog", "No Job Backdrop", "trophy_icon",
+                             "You have won all three jobs of this level. Try the next one!", "clickOnOkbuttonOfFindJob",
+                             ok_object=False),
+               gate_info_dialog(), upgrade_windows(), upgrade_dialogs(),
+               simple_dialog("Coming Up Dialog", "Coming Up Backdrop", "party_icon",
+                             "You have played every level there is. New restaurants are coming up!", "clickOnCrossOfDialogues"),
+               simple_dialog("Event Reward Dialog", "Event Reward Backdrop", "gift_icon",
+                             "Event complete! Your reward: 3 instant-cook boosts, 3 extra-time helps, 3 extra customers and 30 gems.",
+                             "clickOnCollectRewardOfEvent", ok_label="COLLECT", ok_object=False),
+               simple_dialog("Event Invite Dialog", "Event Invite Backdrop", "dango",
+                             "The festival kitchen is open: 40 levels with letters instead of keys!", "clickOnPlayEvent1Button",
+                             ok_label="PLAY", ok_object=False,
+                             extra=[close_button("Canvas/Event Invite Backdrop/Event Invite Dialog", (370, 220),
+                                                 op="clickOnCrossOfDialogues")]),
+               energy_dialog(), shop_dialog(), exit_dialog()]
+    blockers = [d["name"] for d in dialogs] + ["Loading Screen"]
+
+    ui_fields = {
+        "levelAndUpgradeManager": {"object": "Map", "component": "LevelAndUpgradeManager"},
+        "exitDialogue": "Canvas/Exit Backdrop/Exit Dialog",
+        "shopDialogue": "Canvas/Shop Backdrop/Shop Dialog",
+        "boostManager": {"object": "Map", "component": "BoostsManager"},
+        "Tips": TIPS,
+        "tipsText": {"object": "Canvas/Loading Screen/Tip", "component": "Text"},
+        "coinsForShowOnBar": [{"object": "Canvas/HUD/Coins/Coin Icon", "component": "Image"}],
+        "gemsForShowOnBar": [{"object": "Canvas/HUD/Gems/Gem Icon", "component": "Image"}],
+        "textForCoins": [{"object": "Canvas/HUD/Coins/Coin Count", "component": "Text"}],
+        "textForGems": [{"object": "Canvas/HUD/Gems/Gem Count", "component": "Text"}],
+    }
+    t = "Canvas/Target Backdrop/Target Screen"
+    ui_fields.update({
+        "targetScreen": t,
+        "levelCounterStars": [{"object": f"{t}/Job Star {k + 1}", "component": "Image"} for k in range(3)],
+        "keysOnLevelTarget": [{"object": f"{t}/Job Key {k + 1}", "component": "Image"} for k in range(3)],
+        "fillerOfLevelCounter": {"object": f"{t}/Job Bar/Job Bar Fill", "component": "Image"},
+        "textForLevelNumber": {"object": f"{t}/Title", "component": "Text"},
+        "sideTarget": {"object": f"{t}/Goal/Side Rule", "component": "Image"},
+        "sideTargetImages": [None, "rule_no_angry", "rule_no_burn", "rule_no_bin"],
+        "targetImage": {"object": f"{t}/Goal/Goal Icon", "component": "Image"},
+        "targetedIcons": ["coin_icon", "dish_icon", "thumbs_up"],
+        "targetText": {"object": f"{t}/Goal/Goal Amount", "component": "Text"},
+        "timer": {"object": f"{t}/Goal/Clock", "component": "Image"},
+        "notificationText": {"object": f"{t}/Line", "component": "Text"},
+        "upgradeButton": f"{t}/Upgrade Button",
+        "playButton": f"{t}/Play",
+        "placeOfPlayButton": f"{t}/Play Place",
+    })
+    u = "Canvas/Upgrade Dialogs Backdrop/Upgrade Dialog"
+    o = "Canvas/Upgrade Dialogs Backdrop/Out Of Currency Dialog"
+    ui_fields.update({
+        "upgradeWindows": [f"Canvas/Upgrade Backdrop/Upgrade Window {r}" for r in range(7)],
+        "upgradeItemDialogue": u,
+        "nameOfUpgrade": {"object": f"{u}/Name", "component": "Text"},
+        "quatityInformationPart": f"{u}/Quantity",
+        "quantityImageOfDialogue": [{"object": f"{u}/Quantity/From Icon", "component": "Image"},
+                                    {"object": f"{u}/Quantity/To Icon", "component": "Image"}],
+        "textQuantityOfDialogue": [{"object": f"{u}/Quantity/From", "component": "Text"},
+                                   {"object": f"{u}/Quantity/To", "component": "Text"}],
+        "advantageInformationPart": f"{u}/Advantage",
+        "advatageImageOfDialogue": [{"object": f"{u}/Advantage/From Icon", "component": "Image"},
+                                    {"object": f"{u}/Advantage/To Icon", "component": "Image"}],
+        "textAdvantageOfDialogue": [{"object": f"{u}/Advantage/From", "component": "Text"},
+                                    {"object": f"{u}/Advantage/To", "component": "Text"}],
+        "dialogueInformationPart": f"{u}/Coins Short",
+        "textOfInformation": [{"object": f"{u}/Price/Price Amount", "component": "Text"},
+                              {"object": f"{u}/Coins Short/Held", "component": "Text"},
+                              {"object": f"{u}/Coins Short/Gems", "component": "Text"},
+                              {"object": f"{o}/Needs/Needs Price", "component": "Text"},
+                              {"object": f"{o}/Needs/Needs Held", "component": "Text"},
+                              {"object": f"{o}/Pay/Pay Coins", "component": "Text"},
+                              {"object": f"{o}/Pay/Pay Gems", "component": "Text"}],
+        "outOfCurrencyDialogue": o,
+        "infoDialogue": "Canvas/Info Backdrop/Info Dialog",
+        "infoDialogueText": {"object": "Canvas/Info Backdrop/Info Dialog/Message", "component": "Text"},
+        "getEnergyButton": "Canvas/Info Backdrop/Info Dialog/Get Energy",
+        "noJobAvaiableDialogue": "Canvas/No Job Backdrop/No Job Dialog",
+        "giftInformationDialogue": "Canvas/Gate Info Backdrop/Gate Info Dialog",
+        "iconOfGiftInfo": {"object": "Canvas/Gate Info Backdrop/Gate Info Dialog/Gate Icon", "component": "Image"},
+        "giftInfoIcons": ["map_gate_keys", "map_gate_letters"],
+        "giftKeysAndLetter": [{"object": "Canvas/Gate Info Backdrop/Gate Info Dialog/Missing Icon", "component": "Image"},
+                              {"object": "Canvas/Gate Info Backdrop/Gate Info Dialog/Held Icon", "component": "Image"}],
+        "giftKeysAndLetterIcons": ["key_icon", "letter_icon"],
+        "requiredKeysTextForGiftInfo": {"object": "Canvas/Gate Info Backdrop/Gate Info Dialog/Missing", "component": "Text"},
+        "totalKeysForGiftInfol": {"object": "Canvas/Gate Info Backdrop/Gate Info Dialog/Held", "component": "Text"},
+        "comingUpDialogue": "Canvas/Coming Up Backdrop/Coming Up Dialog",
+        "event1Dialogue": "Canvas/Event Invite Backdrop/Event Invite Dialog",
+        "eventRewardDialogue": "Canvas/Event Reward Backdrop/Event Reward Dialog",
+    })
+    if map_name == "Level Map From Table 1 to 4":
+        ui_fields["nextWorldButton"] = "Canvas/HUD/Next Map"
+    if not event:
+        ui_fields["newEateryText"] = [{"object": "Canvas/HUD/Keys/Key Count", "component": "Text"}]
+
+    map_components = [
+        {"class": "LevelAndUpgradeManager", "fields": {
+            "upgradesAndLevelUI": UI,
+            "levelManager": {"object": "Map", "component": "LevelManager"},
+            "giftManager": {"object": "Map", "component": "GiftManager"},
+            "upgradeItemsManager": {"object": "Map", "component": "UpgradeItemsManager"},
+            "BoostsManager": {"object": "Map", "component": "BoostsManager"},
+            "cupCakeHandler": {"object": "Map", "component": "CupCakeHandler"},
+            "energyHandler": {"object": "Map", "component": "EnergyHandler"},
+            "achievementAndMissionManager": {"object": "Map", "component": "AchievmentAndMissionManager"},
+            "loadingScreen": "Canvas/Loading Screen",
+            "fillLoadingImage": {"object": "Canvas/Loading Screen/Bar Track/Bar Fill", "component": "Image"},
+            "LoadingText": {"object": "Canvas/Loading Screen/Percent", "component": "Text"},
+        }},
+        {"class": "LevelManager", "fields": {
+            "levelAndUpgradeManager": {"object": "Map", "component": "LevelAndUpgradeManager"},
+            ("eventLevels" if event else "level"): node_refs,
+            "scrollValueBar": {"object": "Map", "component": "Scrollbar"},
+            "coinsForAnimation": "Canvas/Arrival/Arrival Coins",
+            "gemsForAnimation": "Canvas/Arrival/Arrival Gems",
+            "coinsForAnimationPos": "Canvas/Arrival/Arrival Coins Points",
+            "gemsForAnimationPos": "Canvas/Arrival/Arrival Gems Points",
+        }},
+        {"class": "GiftManager", "fields": {
+            "levelAndUpgradeMAnager": {"object": "Map", "component": "LevelAndUpgradeManager"},
+            ("eventGifts" if event else "gift"): [{"object": f"{col_path}/Gate {g[0]}", "component": "EventGift" if event else "Gift"}
+                                                  for g in gates],
+        }},
+        {"class": "UpgradeItemsManager", "fields": {
+            "upgradeItemsAndLevelManager": {"object": "Map", "component": "LevelAndUpgradeManager"},
+        }},
+        {"class": "BoostsManager", "fields": {"ui": UI}},
+        {"class": "CupCakeHandler", "fields": {"priceOfUpgradeMaker": 20, "priceOfInstantDelivery": 10}},
+        {"class": "EnergyHandler", "fields": {
+            "ui": UI,
+            "energyBuyDialogue": "Canvas/Energy Backdrop/Energy Dialog",
+            "energyForShowOnBar": {"object": "Canvas/HUD/Energy/Energy Icon", "component": "Image"},
+            "textForEnergy": {"object": "Canvas/HUD/Energy/Energy Count", "component": "Text"},
+            "gemsPerEnergy": 10, "energyRefillTimer": 20, "energyBuyAndAdd": 5,
+        }},
+        {"class": "AchievmentAndMissionManager", "fields": {
+            "levelAndUpgradeManager": {"object": "Map", "component": "LevelAndUpgradeManager"}}},
+        {"class": "Scrollbar", "fields": {"size": 0.1}},
+        {"class": "MapScroll", "fields": {
+            "scrollbar": {"object": "Map", "component": "Scrollbar"},
+            "column": col_path,
+            "startY": start_y,
+            "endY": round(end_y, 2),
+            "wheelStep": round(min(0.2, 2.0 * SPACING / column_span(count)), 4),
+            "blockers": [f"Canvas/{b}" for b in blockers],
+        }},
+    ]
+
+    arrival = []
+    for kind, icon in (("Coins", "coin_icon"), ("Gems", "gem_icon")):
+        arrival.append(obj(f"Arrival {kind}", (0, 0), (0, 0), None,
+                           [sprite_obj(f"{kind} {k + 1}", icon, (70, 70), active=False) for k in range(6)]))
+        arrival.append(obj(f"Arrival {kind} Points", (0, 0), (0, 0), None,
+                           [obj(f"Point {k + 1}", (0, 0), (round(90 * math.cos(k * 1.05 + (0 if kind == "Coins" else 0.5)), 1),
+                                                           round(90 * math.sin(k * 1.05 + (0 if kind == "Coins" else 0.5)), 1)))
+                            for k in range(6)]))
+    canvas_children = [
+        obj("Background", (1920, 1080), (0, 0), [image(bg, tap=False)]),
+        obj("Map View", (1920, 1080), (0, 0), None, [obj("Column", (0, 0), (0, start_y), None, column_objs)]),
+        obj("Arrival", (0, 0), (0, 0), None, arrival),
+        hud(event, map_name),
+        *dialogs,
+        loading_screen(),
+    ]
+    canvas = {"name": "Canvas", "size": [1920, 1080], "components": [{"class": "UpgradesAndLevelUI", "fields": ui_fields}],
+              "children": canvas_children}
+    overlay = {"prefab": "Tutorial Overlay", "overrides": [
+        {"component": "Tutorial", "field": "objectsForTutorial",
+         "value": [f"{t}/Upgrade Button"]}]}
+    objects = [{"prefab": s} for s in SERVICES]
+    objects.append({"name": "Map", "components": map_components})
+    objects.append(canvas)
+    objects.append(overlay)
+    return {"objects": objects}
+
+
+MAPS = ["Level Map From Table 1 to 4", "Level Map From Table 6", "Event 1"]
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--check", action="store_true", help="compare with the committed scenes instead of writing")
+    args = ap.parse_args()
+    differ = []
+    for name in MAPS:
+        text_out = json.dumps(build(name), indent=1, ensure_ascii=False) + "\n"
+        path = os.path.join(SCENES, name + ".json")
+        if args.check:
+            old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+            if old != text_out:
+                differ.append(name)
+        else:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text_out)
+    if differ:
+        print("out of date: " + ", ".join(differ), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
