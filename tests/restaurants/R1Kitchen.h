@@ -21,6 +21,7 @@
 #include "restaurants/r1/Table1_AdOns.h"
 #include "restaurants/r1/Table1_CookingItem.h"
 #include "restaurants/r1/Table1_Plate.h"
+#include "restaurants/r1/Table1_Stove.h"
 #include "restaurants/r1/Table1_ReadyToServeItemHolderManager.h"
 #include "state/GameEconomy.h"
 #include "support/EngineFixture.h"
@@ -162,6 +163,34 @@ public:
         p->originalPosition->transform().setPosition({x, -300.0f});
         plateManager->plates.push_back(p);
         return p;
+    }
+    // A stove with its timer (frame, ring, second image), lock overlay and two smokes; locked
+    // until its refresh.
+    template <class S>
+    S* addStove(int unlockedNumber) {
+        const float x = -400.0f + 300.0f * static_cast<float>(stoveManager->stoves.size());
+        GameObject* o = make(std::string(S::staticTypeName()) + " " + std::to_string(stoveManager->stoves.size()), kitchen);
+        o->transform().setPosition({x, -500.0f});
+        auto* s = o->addComponent<S>();
+        s->stoveManager = stoveManager;
+        s->isLocked = true;
+        s->unlockedNumber = unlockedNumber;
+        s->scaleOfItem = 0.9f;
+        s->positionOfItem = make("Spot", o);
+        GameObject* timer = make("Timer", o);
+        timer->addComponent<Image>();
+        make("Ring", timer)->addComponent<Image>();
+        make("Hand", timer)->addComponent<Image>();
+        timer->setActive(false);
+        s->timer = timer;
+        s->lockOfStove = make("Lock", o);
+        for (const char* n : {"Smoke", "Burnt Smoke"}) {
+            GameObject* smoke = make(n, o);
+            smoke->setActive(false);
+            s->smoke.push_back(smoke);
+        }
+        stoveManager->stoves.push_back(s);
+        return s;
     }
     // A main-item tile: its own image (raw look) and a child image (cooked look).
     template <class T>
