@@ -68,6 +68,8 @@ void Plate::commonThings(GameObject* item) {
         if (positionOfItems) item->transform().setPosition(positionOfItems->transform().position());
         if (parentOfItems) item->setParent(parentOfItems.get());
         item->transform().localScale = Vec2{1.0f, 1.0f};
+        // On the plate it is part of the dish: a tap on it serves the plate.
+        item->setHandlesTaps(false);
     }
     scalePlate(item);
 }
