@@ -136,7 +136,10 @@ public:
         HouseAdCard::Show s;
         s.title = "A video from the house";
         std::weak_ptr<SecondAd> self = weak_from_this();
-        s.onClose = [this, self] { post([](SecondAd& a) { a.raiseClosed(); }); };
+        // The game may drop the ad while its video shows (a reload replaces it).
+        s.onClose = [self] {
+            if (auto a = self.lock()) a->post([](SecondAd& x) { x.raiseClosed(); });
+        };
         if (!net_.card().show(std::move(s))) return false;
         loaded_ = false;
         // This network counts the impression, and pays, as the video starts.
@@ -215,7 +218,9 @@ std::unique_ptr<BannerView> HouseAdNetwork::createBanner(const std::string& adUn
     img->sprite = engine_.sprites().get(size == AdSize::SmartBanner ? "house_ad_banner_wide" : "house_ad_banner");
     img->raycastTarget = false; // a banner never takes a tap meant for the scene
     GameObject* l = engine_.createObject("Label", o);
-    l->size = {width - 40.0f, bannerHeight};
+    // Beside the banner's icon.
+    l->size = {width - 130.0f, bannerHeight};
+    l->transform().setPosition(o->transform().position() + Vec2{50.0f, 0.0f});
     Text* t = l->addComponent<Text>();
     t->text = "House ad: Quillfern, seven kitchens to run";
     t->fontSize = 28;

@@ -117,6 +117,19 @@ TEST_F(HouseAdNetworkTest, SecondNetworkCountsItsImpressionAtTheStartAndADispose
     step();
     EXPECT_THAT(log, ::testing::ElementsAre("impression", "closed"));
 
+    // An ad dropped while its video shows: the card still closes, and nothing is raised.
+    auto dropped = net->createRewardedVideoAd("placement");
+    dropped->onClosed = [&] { log.push_back("dropped closed"); };
+    dropped->loadAd();
+    stepSeconds(1.0);
+    ASSERT_TRUE(dropped->show());
+    dropped.reset();
+    stepSeconds(5.0);
+    tap(closeButton());
+    step();
+    EXPECT_FALSE(engine().find("House Ad")->activeSelf());
+    EXPECT_EQ(log.size(), 2u);
+
     auto other = net->createRewardedVideoAd("placement");
     other->onLoaded = [&] { log.push_back("replaced loaded"); };
     other->loadAd();
