@@ -9,10 +9,9 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
-#include "kitchen/RoutingHooks.h"
+#include "progression/UpgradesAndLevelUI.h"
 #include "shell/SceneActions.h"
 #include "shell/SoundManager.h"
-#include "shell/UI.h"
 #include "state/GameConstants.h"
 #include "state/GameEconomy.h"
 
@@ -57,16 +56,11 @@ void SpinWheel::start() {
     calculateTimer();
 }
 
-GameObject* SpinWheel::wheelDialogue() const {
-    if (!ui) return nullptr;
-    return dynamic_cast<GameObject*>(RoutingFields::readRef(*ui, "spinWheelDialogue"));
-}
+GameObject* SpinWheel::wheelDialogue() const { return ui ? ui->spinWheelDialogue.get() : nullptr; }
 
+// The level screen's shared close of a map dialog.
 void SpinWheel::closeDialogue(GameObject* dialogue) {
-    if (!ui || !dialogue) return;
-    ActionArgs args;
-    args.object = dialogue;
-    if (!SceneActions::get().invoke(*ui, "clickOnCrossButtonOfDialogue", args)) ui->clickOnCrossOfDialogues(dialogue);
+    if (ui && dialogue) ui->clickOnCrossButtonOfDialogue(dialogue);
 }
 
 void SpinWheel::calculateTimer() {

@@ -16,7 +16,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
-class UI;
+class UpgradesAndLevelUI;
 
 class SpinWheel : public Component {
     QF_COMPONENT(SpinWheel)
@@ -24,8 +24,8 @@ public:
     SpinWheel();
     ~SpinWheel() override;
 
-    // The map's dialog controller; its "spinWheelDialogue" is the wheel dialog.
-    Ref<UI> ui;
+    // The map's dialog controller, which owns the wheel dialog.
+    Ref<UpgradesAndLevelUI> ui;
     // One picture per slot; the number of pictures is the number of slots.
     std::vector<SpritePtr> prize_Sprites;
     // The count shown on the claim panel per slot.
@@ -76,7 +76,6 @@ public:
 
 private:
     GameObject* wheelDialogue() const;
-    // The level screen's close of a map dialog, or the dialog base's when it has none.
     void closeDialogue(GameObject* dialogue);
 
     bool claimPending_ = false;

@@ -16,19 +16,14 @@ namespace qf::test {
 
 inline SpritePtr sprite(const std::string& name) { return std::make_shared<Sprite>(Sprite{name, name}); }
 
-// The map's dialog controller as the wheel sees it: the dialog base plus its wheel dialog.
+// A host screen that records how the boosts hide and show it and what they switch on.
 class MapScreen : public UI {
 public:
-    Ref<GameObject> spinWheelDialogue;
     std::vector<std::string> calls;
 
     void hideTargetScreen() override { calls.push_back("hideTargetScreen"); }
     void showTargetScreen() override { calls.push_back("showTargetScreen"); }
     void activePowerUp(int powerUpNumber) override { calls.push_back("activePowerUp " + std::to_string(powerUpNumber)); }
-    void visitFields(FieldVisitor& v) override {
-        UI::visitFields(v);
-        v.field("spinWheelDialogue", spinWheelDialogue);
-    }
 };
 
 class ProgressionFixture : public EngineFixture {

@@ -5,6 +5,7 @@
 #include "engine/Image.h"
 #include "engine/Random.h"
 #include "progression/SpinWheel.h"
+#include "progression/UpgradesAndLevelUI.h"
 #include "state/GameConstants.h"
 
 namespace qf::test {
@@ -15,7 +16,11 @@ protected:
     void SetUp() override {
         ProgressionFixture::SetUp();
         dialogue = makeDialog("Wheel Dialog", canvas);
-        screen->spinWheelDialogue = dialogue;
+        lui = make("Level Screen", canvas)->addComponent<UpgradesAndLevelUI>();
+        lui->shopDialogue = screen->shopDialogue;
+        lui->textForGems = screen->textForGems;
+        lui->gemsForShowOnBar = screen->gemsForShowOnBar;
+        lui->spinWheelDialogue = dialogue;
         claim = makeDialog("Claim Panel", canvas);
         notice = make("First Claim", claim);
         notice->setActive(false);
@@ -27,7 +32,7 @@ protected:
         holder->transform().localScale = {0.0f, 0.0f};
         GameObject* o = make("Spin Wheel", holder);
         wheel = o->addComponent<SpinWheel>();
-        wheel->ui = screen;
+        wheel->ui = lui;
         for (int i = 0; i < slots; ++i) wheel->prize_Sprites.push_back(sprite("slot" + std::to_string(i)));
         wheel->rewards = {2, 1, 2, 2, 1, 1, 1, 1};
         wheel->rewards.resize(static_cast<size_t>(slots), 1);
@@ -66,6 +71,7 @@ protected:
     GameObject* claim = nullptr;
     GameObject* notice = nullptr;
     SpinWheel* wheel = nullptr;
+    UpgradesAndLevelUI* lui = nullptr;
 };
 
 TEST_F(SpinWheelTest, SlotAngleIsAWholeDivisionOfTheCircle) {
@@ -168,15 +174,15 @@ TEST_F(SpinWheelTest, APaidSpinShortOfGemsClosesTheWheelAndOpensTheShopWithoutSp
     wheel->AssignItemToUser();
     economy->SUBTRACT_TOTAL_GEMS_OF_GAME(245); // 5 left
     stepSeconds(0.5);
-    screen->showDialogue(dialogue);
+    lui->showDialogue(dialogue);
     stepSeconds(0.5);
     wheel->Spin();
     EXPECT_FALSE(wheel->spinning());
     EXPECT_EQ(gems(), 5);
     stepSeconds(0.5);
     EXPECT_FALSE(shown(dialogue));
-    EXPECT_TRUE(shown(screen->shopDialogue.get()));
-    EXPECT_EQ(screen->lastDialogueOpened.get(), dialogue) << "the shop returns to the wheel";
+    EXPECT_TRUE(shown(lui->shopDialogue.get()));
+    EXPECT_EQ(lui->lastDialogueOpened.get(), dialogue) << "the shop returns to the wheel";
 }
 
 TEST_F(SpinWheelTest, ACooldownBelowOneMinuteCountsAsOneAndItsEndReopensTheWheel) {
@@ -187,7 +193,7 @@ TEST_F(SpinWheelTest, ACooldownBelowOneMinuteCountsAsOneAndItsEndReopensTheWheel
     EXPECT_EQ(prefs().getInt(GameConstants::spinWheelTimeToStore), 60);
     EXPECT_EQ(recording()->logs.size(), 1u);
     stepSeconds(0.5);
-    screen->clickOnCrossOfDialogues(dialogue);
+    lui->clickOnCrossOfDialogues(dialogue);
     stepSeconds(1.0);
     EXPECT_FALSE(wheel->canSpin);
     stepSeconds(48.0);
