@@ -205,12 +205,12 @@ def node(level, label_level, i, count, col_path, event, gate_pos=None):
                 [sprite_obj(f"Star {k + 1}", "star_icon", (46, 46), ((k - 1) * 48, -abs(k - 1) * -8), active=False) for k in range(3)])
     children = [
         sprite_obj("Ring", "map_ring", (190, 190), active=False),
+        sprite_obj("Sparkles", "sparkles", (96, 96), (-66, 60), active=False),
         stars,
         text("Number", str(label_level), (120, 70), (0, 4), 46, WHITE, display=True, wrap=False),
         sprite_obj("Reward", reward, (64, 64), (62, 56), active=False),
         obj("Reward Rest", (0, 0), (62, 56)),
         sprite_obj("Chef", "cook_icon", (100, 100), (0, 105), active=False),
-        sprite_obj("Sparkles", "sparkles", (150, 150), (0, 0), active=False),
     ]
     comps = [image("map_node_locked"), {"class": "Button"}, {"class": cls, "fields": fields}]
     if gate_pos is not None:
@@ -297,9 +297,8 @@ def hud(event, map_name):
              text("Energy Count", "0", (190, 80), (30, 0), 44, INK, display=True, wrap=False)]),
     ]
     if event:
-        items.append(obj("Letters", (240, 90), (210, 475), [image("pill_panel", tap=False)],
-                         [sprite_obj("Letter Icon", "letter_icon", (80, 80), (-90, 0)),
-                          text("Letter Count", "Letters", (150, 80), (30, 0), 34, INK, wrap=False)]))
+        items.append(obj("Letters", (120, 90), (150, 475), [image("pill_panel", tap=False)],
+                         [sprite_obj("Letter Icon", "letter_icon", (80, 80), (0, 0))]))
     else:
         items.append(obj("Keys", (240, 90), (210, 475), [image("pill_panel", tap=False)],
                          [sprite_obj("Key Icon", "key_icon", (80, 80), (-90, 0)),

@@ -2,6 +2,7 @@
 
 #include "engine/PreferenceStore.h"
 #include "progression/MapKeys.h"
+#include "services/AssetsLoadingScript.h"
 
 namespace qf::test {
 namespace {
@@ -225,6 +226,33 @@ TEST_F(LevelNodesTest, ScrollRoutineOnlyClimbs) {
     levels->levelScroll(0.1f); // from above: straight there
     step();
     EXPECT_NEAR(levels->scrollValueBar->value(), 0.1f, 1e-5f);
+}
+
+} // namespace
+} // namespace qf::test
+
+namespace qf::test {
+namespace {
+
+TEST_F(LevelNodesTest, ABundleLevelOpensOnlyOnceItsRestaurantIsFetched) {
+    auto* loader = make("Downloader")->addComponent<AssetsLoadingScript>();
+    Level* n1 = addNode(1);
+    n1->sceneName = "Table 2";
+    n1->isAssetBundleScene = true;
+    levels->playAnimationsOfLevel();
+    n1->selectLevel(); // "Table 2" is not among this data's scenes: nothing to fetch
+    EXPECT_EQ(infoShown(), "Asset Downloading Required");
+    EXPECT_FALSE(ui->targetScreen->activeInHierarchy());
+    ui->infoDialogue->parent()->setActive(false);
+    loader->isDownloadedSpecificBundle = {false, true, false};
+    loader->isDownloadedSpecificBundle[0] = true;
+    n1->selectLevel();
+    EXPECT_TRUE(ui->targetScreen->activeInHierarchy());
+    // A restaurant whose scene is in the build counts as fetched, and only that slot is flagged.
+    loader->isDownloadedSpecificBundle = {false, true, false};
+    loader->LoadDLCButton(9);
+    loader->LoadDLCButton(1); // "Table 3": not in this data either
+    EXPECT_EQ(loader->isDownloadedSpecificBundle, (std::vector<bool>{false, true, false}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "MapHarness.h"
 
+#include "engine/Input.h"
 #include "engine/PreferenceStore.h"
 
 namespace qf::test {
@@ -159,6 +160,21 @@ TEST_F(UpgradePurchaseTest, ContinueHidesTheWindowsButKeepsTheLevelScreen) {
     EXPECT_FALSE(ui->upgradeWindows[0]->parent()->activeSelf());
     EXPECT_TRUE(ui->gameObject()->activeInHierarchy());
     ui->clickOnUpgradeButton(9); // no such window: nothing breaks
+}
+
+} // namespace
+} // namespace qf::test
+
+namespace qf::test {
+namespace {
+
+TEST_F(UpgradePurchaseTest, AfterContinueTheBackKeyStillOpensTheExitDialog) {
+    ui->exitDialogue = makeDialog("Exit", ui->gameObject());
+    ui->clickOnUpgradeButton(0);
+    ui->clickOnContineuButton();
+    engine().input().pressBack();
+    step();
+    EXPECT_TRUE(ui->exitDialogue->activeInHierarchy());
 }
 
 } // namespace
