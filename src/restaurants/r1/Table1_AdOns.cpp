@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "restaurants/r1/Stages.h"
+#include "kitchen/UpgradeStage.h"
 #include "restaurants/r1/Table1_Managers.h"
 #include "tutorial/Tutorial.h"
 
@@ -41,10 +41,10 @@ void Table1_AdOns::onPointerClick() {
 
 void Table1_AdOns::refreshTile(std::string_view stageKey, int price, std::string_view itemKey) {
     DoActiveItems();
-    upgradeNumber = r1::storedStage(stageKey);
-    itemInPlateImage = r1::lookAt(itemUpgradeInPlate, upgradeNumber);
+    upgradeNumber = UpgradeStage::read(stageKey);
+    itemInPlateImage = UpgradeStage::pick(itemUpgradeInPlate, upgradeNumber);
     if (auto* image = getComponent<Image>())
-        if (SpritePtr look = r1::lookAt(itemUpgradeRaw, upgradeNumber)) image->sprite = look;
+        if (SpritePtr look = UpgradeStage::pick(itemUpgradeRaw, upgradeNumber)) image->sprite = look;
     priceOfItem = price;
     nameOfItem = std::string(itemKey);
 }

@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "restaurants/r1/Stages.h"
+#include "kitchen/UpgradeStage.h"
 #include "restaurants/r1/Table1_Managers.h"
 #include "shell/SoundManager.h"
 #include "state/GameEconomy.h"
@@ -85,16 +85,11 @@ void Table1_CookingItem::throwAway() {
 void Table1_CookingItem::doFreeStove() { CookingItem::doFreeStove(); }
 
 void Table1_CookingItem::refreshItem(std::string_view stageKey, int price, std::string_view itemKey) {
-    upgradeNumber = r1::storedStage(stageKey);
+    upgradeNumber = UpgradeStage::read(stageKey);
     if (auto* image = getComponent<Image>())
-        if (SpritePtr look = r1::lookAt(itemUpgradeRaw, upgradeNumber)) image->sprite = look;
-    itemInPlateImage = r1::lookAt(itemUpgradeInPlate, upgradeNumber);
-    const int stage = upgradeNumber;
-    const std::vector<SpritePtr>& looks = stage >= 2 ? upgraded2Images : stage == 1 ? Upgraded1Images : Upgraded0mages;
-    for (size_t i = 0; i < looks.size(); ++i) {
-        if (i < imagesTransforamtion.size()) imagesTransforamtion[i] = looks[i];
-        else imagesTransforamtion.push_back(looks[i]);
-    }
+        if (SpritePtr look = UpgradeStage::pick(itemUpgradeRaw, upgradeNumber)) image->sprite = look;
+    itemInPlateImage = UpgradeStage::pick(itemUpgradeInPlate, upgradeNumber);
+    useLooksOfStage(upgradeNumber);
     priceOfItem = price;
     nameOfItem = std::string(itemKey);
 }

@@ -2,9 +2,10 @@
 
 #include "catalogue/ProductsGame.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "restaurants/r1/Stages.h"
+#include "kitchen/UpgradeStage.h"
 #include "restaurants/r1/Table1.h"
 #include "restaurants/r1/Table1_ReadyToServeItemHolder.h"
 #include "tutorial/Tutorial.h"
@@ -27,7 +28,7 @@ Image* Table1_Glass::fillLayer() const {
 }
 
 void Table1_Glass::onPointerClick() {
-    if (r1::storedStage(playedFlag()) == 1 && Tutorial::instance) Tutorial::instance->offTutorial();
+    if (engine().prefs().getInt(playedFlag(), 0) == 1 && Tutorial::instance) Tutorial::instance->offTutorial();
     ReadyToServeItems::onPointerClick();
 }
 
@@ -61,13 +62,13 @@ void Table1_Glass::onServingAction() {
 }
 
 void Table1_Glass::upgradeItem() {
-    unlockNumber = r1::storedStage(stageKey());
+    unlockNumber = UpgradeStage::read(stageKey());
     if (auto* image = getComponent<Image>()) {
-        if (SpritePtr look = r1::lookAt(upgradeImages, unlockNumber)) image->sprite = look;
+        if (SpritePtr look = UpgradeStage::pick(upgradeImages, unlockNumber)) image->sprite = look;
         image->setNativeSize();
     }
     if (Image* layer = fillLayer()) {
-        if (SpritePtr look = r1::lookAt(fillImages, unlockNumber)) layer->sprite = look;
+        if (SpritePtr look = UpgradeStage::pick(fillImages, unlockNumber)) layer->sprite = look;
         layer->setNativeSize();
     }
     findId();

@@ -2,7 +2,7 @@
 
 #include "catalogue/ProductsGame.h"
 #include "engine/ComponentRegistry.h"
-#include "restaurants/r1/Stages.h"
+#include "kitchen/UpgradeStage.h"
 #include "state/GameConstants.h"
 
 namespace qf {
@@ -35,7 +35,7 @@ void Table1_OrderImagesHandler::LoadOrderImages() {
             {table1OctopusFriesSprite, C::upgradeTable1OctopusFries, catalogue->table1OctopusFriesSprite},
             {table1CuttleFishBreadSprite, C::upgradeTable1CuttleFishBread, catalogue->table1CuttleFishBreadSprite},
         };
-        for (const Line& line : lines) line.field = r1::lookAt(line.looks, r1::storedStage(line.stageKey));
+        for (const Line& line : lines) line.field = UpgradeStage::pick(line.looks, UpgradeStage::read(line.stageKey));
     }
     OrderImagesHandler::LoadOrderImages();
 }

@@ -2,11 +2,12 @@
 
 #include "catalogue/ProductsGame.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "kitchen/Item.h"
 #include "kitchen/RoutingTables.h"
-#include "restaurants/r1/Stages.h"
+#include "kitchen/UpgradeStage.h"
 #include "restaurants/r1/Table1_Managers.h"
 #include "tutorial/Tutorial.h"
 
@@ -40,7 +41,7 @@ void Table1_Plate::placeMainItemInPlate(GameObject* item) {
 }
 
 void Table1_Plate::refreshPlate(std::string_view unlockKey, std::string_view plateKey) {
-    if (r1::storedStage(unlockKey) >= unlockedNumber) {
+    if (UpgradeStage::read(unlockKey) >= unlockedNumber) {
         isLocked = false;
         if (GameObject* holder = gameObject()->parent()) holder->setActive(true);
     }
@@ -48,7 +49,7 @@ void Table1_Plate::refreshPlate(std::string_view unlockKey, std::string_view pla
 }
 
 void Table1_Plate::tapWithPlayedFlag(std::string_view playedFlag) {
-    if (r1::storedStage(playedFlag) == 1 && Tutorial::instance) Tutorial::instance->offTutorial();
+    if (engine().prefs().getInt(playedFlag, 0) == 1 && Tutorial::instance) Tutorial::instance->offTutorial();
     Plate::onPointerClick();
 }
 

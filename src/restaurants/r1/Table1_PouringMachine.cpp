@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Tween.h"
-#include "restaurants/r1/Stages.h"
+#include "kitchen/UpgradeStage.h"
 #include "restaurants/r1/Table1_Glass.h"
 #include "shell/SoundManager.h"
 
@@ -30,11 +30,12 @@ int Table1_PouringMachine::workingSeconds() const { return 0; }
 void Table1_PouringMachine::reportGlassFilled() {}
 
 void Table1_PouringMachine::upgradeItem() {
-    unlockNumber = r1::storedStage(stageKey());
+    unlockNumber = UpgradeStage::read(stageKey());
     if (auto* image = getComponent<Image>())
-        if (SpritePtr look = r1::lookAt(upgradeImage, unlockNumber)) image->sprite = look;
-    const std::vector<SpritePtr>& frames =
-        unlockNumber == 2 ? spriteOf2Pouring : unlockNumber == 1 ? spriteOf1Pouring : spriteOf0Pouring;
+        if (SpritePtr look = UpgradeStage::pick(upgradeImage, unlockNumber)) image->sprite = look;
+    // A stray stored stage takes the nearest stage's frames, as the machine's look does.
+    const std::vector<SpritePtr>* stages[] = {&spriteOf0Pouring, &spriteOf1Pouring, &spriteOf2Pouring};
+    const std::vector<SpritePtr>& frames = *stages[UpgradeStage::index(unlockNumber, 3)];
     for (size_t i = 0; i < frames.size(); ++i) {
         if (i < spriteOfPouring.size()) spriteOfPouring[i] = frames[i];
         else spriteOfPouring.push_back(frames[i]);

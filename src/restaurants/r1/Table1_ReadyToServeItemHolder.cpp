@@ -2,7 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "restaurants/r1/Stages.h"
+#include "kitchen/UpgradeStage.h"
 #include "restaurants/r1/Table1_Glass.h"
 #include "restaurants/r1/Table1.h"
 #include "restaurants/r1/Table1_ReadyToServeItemHolderManager.h"
@@ -32,7 +32,7 @@ void Table1_ReadyToServeItemHolder::passAutoServeToGlass() {
 }
 
 void Table1_ReadyToServeItemHolder::refreshWithMachineStage(std::string_view stageKey) {
-    if (r1::storedStage(stageKey) < unlockNumber) return;
+    if (UpgradeStage::read(stageKey) < unlockNumber) return;
     gameObject()->setActive(true);
     if (Table1_Glass* glass = heldGlass()) glass->upgradeItem();
     ReadyToServeItemHolder::upgradeHolders();

@@ -3,7 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "kitchen/Table.h"
-#include "restaurants/r1/Stages.h"
+#include "kitchen/UpgradeStage.h"
 #include "restaurants/r1/Table1_Managers.h"
 #include "state/GameEconomy.h"
 #include "tutorial/Tutorial.h"
@@ -20,7 +20,7 @@ Table1_Stove::~Table1_Stove() = default;
 void Table1_Stove::receive(GameObject* item) { startCookChain(item, stoveManager.get()); }
 
 void Table1_Stove::refreshStove(std::string_view unlockKey) {
-    if (r1::storedStage(unlockKey) >= unlockedNumber) {
+    if (UpgradeStage::read(unlockKey) >= unlockedNumber) {
         isFree = true;
         isLocked = false;
         if (lockOfStove) lockOfStove->setActive(false);
