@@ -467,21 +467,21 @@ def exit_dialog():
 
 
 def shop_dialog():
-    p = "Canvas/Shop Backdrop/Shop Dialog"
-    children = [
-        sprite_obj("Shop Icon", "shop_icon", (140, 140), (0, 170)),
-        text("Message", "The shop opens in a later version.", (700, 150), (0, 20), 40, INK),
-        button("Ok", "OK", (260, 110), (0, -170), "clickOnCrossButtonOfShop", "button_green"),
-    ]
-    return dialog("Shop Dialog", (820, 520), children, "Shop Backdrop")
+    """The game's shop (data/prefabs/Shop Dialog.json), wired to the map's screen controller."""
+    return {"prefab": "Shop Dialog", "name": "Shop Backdrop", "overrides": [
+        {"path": "Shop", "component": "Shop", "field": "ui", "value": UI},
+        {"path": "Shop/Close", "component": "ButtonAction", "field": "target", "value": UI}]}
 
 
 def energy_dialog():
     p = "Canvas/Energy Backdrop/Energy Dialog"
     children = [
         sprite_obj("Energy Big", "energy_icon", (150, 150), (0, 160)),
-        text("Message", "Energy refills over time. Buying it comes in a later version.", (700, 150), (0, 10), 38, INK),
-        button("Ok", "OK", (260, 110), (0, -170), "clickOnCrossOfDialogues", "button_green",
+        text("Message", "Energy refills over time, or watch a video for one more.", (700, 120), (0, 40), 38, INK),
+        {"prefab": "Video Button", "transform": {"position": [-150, -170], "scale": 0.8},
+         "overrides": [{"component": "Korvel_Rewarded_Canvas", "field": "energyHandler",
+                        "value": {"object": "Map", "component": "EnergyHandler"}}]},
+        button("Ok", "OK", (220, 110), (200, -170), "clickOnCrossOfDialogues", "button_green",
                target={"object": "Map", "component": "EnergyHandler"}, object_arg=p),
     ]
     return dialog("Energy Dialog", (820, 520), children, "Energy Backdrop")
@@ -546,7 +546,7 @@ def build(map_name):
     ui_fields = {
         "levelAndUpgradeManager": {"object": "Map", "component": "LevelAndUpgradeManager"},
         "exitDialogue": "Canvas/Exit Backdrop/Exit Dialog",
-        "shopDialogue": "Canvas/Shop Backdrop/Shop Dialog",
+        "shopDialogue": "Canvas/Shop Backdrop/Shop",
         "boostManager": {"object": "Map", "component": "BoostsManager"},
         "Tips": TIPS,
         "tipsText": {"object": "Canvas/Loading Screen/Tip", "component": "Text"},
@@ -655,6 +655,7 @@ def build(map_name):
         {"class": "EnergyHandler", "fields": {
             "ui": UI,
             "energyBuyDialogue": "Canvas/Energy Backdrop/Energy Dialog",
+            "watchVideoButton": "Canvas/Energy Backdrop/Energy Dialog/Video Button",
             "energyForShowOnBar": {"object": "Canvas/HUD/Energy/Energy Icon", "component": "Image"},
             "textForEnergy": {"object": "Canvas/HUD/Energy/Energy Count", "component": "Text"},
             "gemsPerEnergy": 10, "energyRefillTimer": 20, "energyBuyAndAdd": 5,

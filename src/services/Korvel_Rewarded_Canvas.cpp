@@ -8,9 +8,9 @@
 #include "engine/Platform.h"
 #include "kitchen/GameComplete.h"
 #include "platform/AdPlatforms.h"
+#include "progression/EnergyHandler.h"
 #include "services/KorvelAds.h"
 #include "services/Shop.h"
-#include "shell/SceneActions.h"
 
 namespace qf {
 
@@ -165,8 +165,8 @@ void Korvel_Rewarded_Canvas::rewardHandOff() {
         spend();
     } else if (Shop* s = shop.get()) {
         s->rewardOnRewardedVideo();
-    } else if (Component* energy = energyHandler.get()) {
-        SceneActions::get().invoke(*energy, "rewardOnRewardedVideo", {});
+    } else if (EnergyHandler* energy = energyHandler.get()) {
+        energy->rewardOnRewardedVideo();
     }
 }
 

@@ -14,6 +14,7 @@
 namespace qf {
 
 class Button;
+class EnergyHandler;
 class GameComplete;
 class Shop;
 
@@ -29,7 +30,7 @@ public:
     // The first of these set is paid: the results screen, the shop, or the map's energy dialog.
     Ref<GameComplete> gameComplete;
     Ref<Shop> shop;
-    Ref<Component> energyHandler; // an EnergyHandler, paid through its scene operation
+    Ref<EnergyHandler> energyHandler;
     Ref<Button> myButton;
     std::string placementId = "rewardedVideo";
     bool admod_reward = false;

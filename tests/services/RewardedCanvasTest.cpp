@@ -7,25 +7,12 @@
 #include "platform/AdPlatforms.h"
 #include "services/KorvelAds.h"
 #include "services/Korvel_Rewarded_Canvas.h"
-#include "shell/SceneActions.h"
+#include "progression/EnergyHandler.h"
 
 #include <thread>
 
 namespace qf::test {
 namespace {
-
-// Stands in for the map's energy dialog controller: paid through its scene operation.
-class EnergyProbe : public Component {
-    QF_COMPONENT(EnergyProbe)
-public:
-    int paid = 0;
-};
-
-const bool energyProbeRegistered = [] {
-    SceneActions::get().add<EnergyProbe>(
-        "rewardOnRewardedVideo", std::function<void(EnergyProbe&, const ActionArgs&)>([](EnergyProbe& p, const ActionArgs&) { ++p.paid; }));
-    return true;
-}();
 
 enum class Target { Results, Shop, Energy, None };
 
@@ -39,7 +26,9 @@ protected:
         AdPlatforms::install(engine(), reach);
         KorvelAds::rewarded_id = "rewarded";
         KorvelAds::fb_rewarded_id = "second";
-        energy = make("Energy")->addComponent<EnergyProbe>();
+        energy = make("Energy")->addComponent<EnergyHandler>();
+        energy->energyBuyAndAdd = 5; // room below the maximum
+        energy->energyRefillTimer = 20;
         table->currentCoins = 40;
     }
     void TearDown() override {
@@ -73,7 +62,8 @@ protected:
     std::shared_ptr<FakeSecondNetwork> second = std::make_shared<FakeSecondNetwork>();
     std::shared_ptr<FakeVideoAds> videoAds = std::make_shared<FakeVideoAds>();
     std::shared_ptr<FakeReachability> reach = std::make_shared<FakeReachability>();
-    EnergyProbe* energy = nullptr;
+    EnergyHandler* energy = nullptr;
+    int energyPaid() { return economy->SET_GET_TOTAL_ENERGY_OF_GAME(); }
     int buttons_ = 0;
 };
 
@@ -148,7 +138,7 @@ TEST_F(RewardedCanvasTest, EachPlatformPaysByItsRuleIntoTheFirstTargetSet) {
         SCOPED_TRACE(c.name);
         Korvel_Rewarded_Canvas* b = makeButton(c.target);
         GameObject* o = b->gameObject(); // a results button removes its component when paid
-        int coins0 = coins(), gems0 = gems(), energy0 = energy->paid;
+        int coins0 = coins(), gems0 = gems(), energy0 = energyPaid();
         switch (c.way) {
         case Way::MobileRewarded:
             mobile->video.loaded = true;
@@ -175,7 +165,7 @@ TEST_F(RewardedCanvasTest, EachPlatformPaysByItsRuleIntoTheFirstTargetSet) {
         }
         EXPECT_EQ(coins() - coins0, c.coins);
         EXPECT_EQ(gems() - gems0, c.gems);
-        EXPECT_EQ(energy->paid - energy0, c.energy);
+        EXPECT_EQ(energyPaid() - energy0, c.energy);
         step();
         mobile->video.loaded = false;
         videoAds->ready = false;
@@ -233,14 +223,14 @@ TEST_F(RewardedCanvasTest, OnlyTheButtonThatShowedTheSharedVideoPaysAndTheDriver
     Korvel_Rewarded_Canvas* a = makeButton(Target::Shop, "A");
     makeButton(Target::Energy, "B");
     EXPECT_EQ(mobile->video.OnAdRewarded.listenerCount(), 2u);
-    int gems0 = gems();
+    int gems0 = gems(), energy0 = energyPaid();
     // A video shown elsewhere (the driver's own) reaches both and pays neither.
     mobile->video.loaded = true;
     mobile->video.Show();
     mobile->video.OnAdRewarded.raise({1, "Reward"});
     step(2);
     EXPECT_EQ(gems(), gems0);
-    EXPECT_EQ(energy->paid, 0);
+    EXPECT_EQ(energyPaid(), energy0);
     // A's video pays A only, once.
     mobile->video.loaded = true;
     step();
@@ -250,7 +240,7 @@ TEST_F(RewardedCanvasTest, OnlyTheButtonThatShowedTheSharedVideoPaysAndTheDriver
     mobile->video.OnAdRewarded.raise({1, "Reward"}); // a second event for the same video
     step(2);
     EXPECT_EQ(gems() - gems0, 10);
-    EXPECT_EQ(energy->paid, 0);
+    EXPECT_EQ(energyPaid(), energy0);
 }
 
 TEST_F(RewardedCanvasTest, ReloadTimelinesRunInUnscaledTime) {
