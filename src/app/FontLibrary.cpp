@@ -67,6 +67,11 @@ _TTF_Font* FontLibrary::font(int pixelSize, int face) {
     return f;
 }
 
+int FontLibrary::lineSkip(int pixelSize, int face) {
+    TTF_Font* f = font(pixelSize, face);
+    return f ? TTF_FontLineSkip(f) : 0;
+}
+
 SDL_Surface* FontLibrary::render(const std::string& text, int pixelSize, int wrapWidth, int align, bool bold) {
     return renderFace(text, pixelSize, wrapWidth, align, bold ? 1 : 0);
 }

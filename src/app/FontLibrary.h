@@ -30,6 +30,8 @@ public:
     bool available() const { return !regular_.empty(); }
     // face: 0 body, 1 bold body, 2 display.
     _TTF_Font* font(int pixelSize, int face = 0);
+    // Height of one line of text at that size; 0 without a font.
+    int lineSkip(int pixelSize, int face = 0);
 
     // White text with alpha; wrapWidth > 0 breaks lines at that width. align: 0 left,
     // 1 centre, 2 right, for the lines of wrapped text. Caller frees; null for empty text.

@@ -37,9 +37,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, ArtLibrary& art, FontLibrar
     : renderer_(renderer), art_(art), fonts_(fonts) {}
 
 SceneRenderer::~SceneRenderer() {
-    for (auto* m : {&textures_, &transient_})
-        for (auto& [k, c] : *m)
-            if (c.texture) SDL_DestroyTexture(c.texture);
+    for (auto& [k, c] : textures_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
+    for (auto& [k, c] : texts_)
+        if (c.texture) SDL_DestroyTexture(c.texture);
 }
 
 void SceneRenderer::setView(float scale, float offsetX, float offsetY) {
@@ -107,12 +108,7 @@ bool upright(const Frame& f) {
 
 } // namespace
 
-const SceneRenderer::Cached* SceneRenderer::texture(const std::string& key, SDL_Surface* surface, bool transient) {
-    auto& cache = transient ? transient_ : textures_;
-    if (auto it = cache.find(key); it != cache.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture ? &it->second : nullptr;
-    }
+SceneRenderer::Cached SceneRenderer::makeTexture(SDL_Surface* surface) {
     Cached c;
     if (surface) {
         c.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -124,23 +120,33 @@ const SceneRenderer::Cached* SceneRenderer::texture(const std::string& key, SDL_
         }
     }
     c.lastUsed = frame_;
-    auto& slot = cache[key] = c;
+    return c;
+}
+
+const SceneRenderer::Cached* SceneRenderer::texture(const std::string& key, SDL_Surface* surface) {
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    auto& slot = textures_[key] = makeTexture(surface);
     return slot.texture ? &slot : nullptr;
 }
 
 void SceneRenderer::evictStale() {
     // Texts change often (clocks); art textures live longer, and their pixels stay cached in
     // the art library, so bringing one back costs an upload, not a rasterisation.
-    for (auto [cache, frames] : {std::pair{&transient_, uint64_t(120)}, {&textures_, uint64_t(600)}}) {
-        for (auto it = cache->begin(); it != cache->end();) {
+    auto drop = [this](auto& cache, uint64_t frames) {
+        for (auto it = cache.begin(); it != cache.end();) {
             if (frame_ - it->second.lastUsed > frames) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                it = cache->erase(it);
+                it = cache.erase(it);
             } else {
                 ++it;
             }
         }
-    }
+    };
+    drop(texts_, 120);
+    drop(textures_, 600);
 }
 
 void SceneRenderer::drawImage(const GameObject& o, const Image& image) {
@@ -161,12 +167,12 @@ void SceneRenderer::drawImage(const GameObject& o, const Image& image) {
         int wantH = static_cast<int>(std::ceil(o.size.y * px.y));
         std::string key;
         if (SDL_Surface* s = art_.art(art, wantW, wantH, key)) {
-            tex = texture(key, s, false);
+            tex = texture(key, s);
         } else {
             // Placeholders are made at the object's own size so the name stays legible.
             SDL_Surface* p = art_.placeholder(art, static_cast<int>(std::lround(o.size.x)),
                                               static_cast<int>(std::lround(o.size.y)), key);
-            tex = texture(key, p, false);
+            tex = texture(key, p);
             ++stats_.placeholders;
         }
         if (tex && image.preserveAspect && tex->width > 0 && tex->height > 0 && hw > 0 && hh > 0) {
@@ -253,8 +259,115 @@ void SceneRenderer::drawImage(const GameObject& o, const Image& image) {
         SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex->texture, 255);
     }
-    SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    geometry(tex, vertices_.data(), indices_.data(), static_cast<int>(indices_.size()));
+}
+
+namespace {
+
+// A corner of a triangle cut by grid lines. Cut points are computed from the whole original edge,
+// with the endpoints in a fixed order, and on the grid line itself, so two triangles (or two cells)
+// that share an edge get the very same points there and SDL leaves no crack between them.
+struct CutPoint {
+    float x, y;
+    unsigned edges; // bit e: lies on the triangle's edge e (from corner e to corner e + 1)
+};
+
+int cutPolygon(const CutPoint* in, int n, CutPoint* out, const SDL_FPoint* corner, bool alongX, float at, bool keepBelow) {
+    auto coord = [alongX](float x, float y) { return alongX ? x : y; };
+    auto inside = [&](const CutPoint& p) {
+        float c = coord(p.x, p.y);
+        return keepBelow ? c <= at : c >= at;
+    };
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const CutPoint& a = in[i];
+        const CutPoint& b = in[(i + 1) % n];
+        bool ia = inside(a), ib = inside(b);
+        if (ia) out[m++] = a;
+        if (ia == ib) continue;
+        unsigned shared = a.edges & b.edges;
+        CutPoint c{0, 0, 0};
+        if (shared) {
+            int e = shared & 1u ? 0 : shared & 2u ? 1 : 2;
+            SDL_FPoint p = corner[e], q = corner[(e + 1) % 3];
+            if (q.x < p.x || (q.x == p.x && q.y < p.y)) std::swap(p, q);
+            float t = (at - coord(p.x, p.y)) / (coord(q.x, q.y) - coord(p.x, p.y));
+            float other = alongX ? p.y + (q.y - p.y) * t : p.x + (q.x - p.x) * t;
+            c = alongX ? CutPoint{at, other, 1u << e} : CutPoint{other, at, 1u << e};
+        } else {
+            // Along an earlier grid line: the cut is a grid corner.
+            c = alongX ? CutPoint{at, a.y, 0} : CutPoint{a.x, at, 0};
+        }
+        out[m++] = c;
+    }
+    return m;
+}
+
+} // namespace
+
+void SceneRenderer::geometry(const Cached* tex, const SDL_Vertex* v, const int* idx, int count) {
+    // SDL's software triangle filler overflows on large triangles and crashes, so triangles are
+    // cut along a screen grid: every piece fits in one cell, and cells off the canvas are skipped.
+    constexpr float cell = 256.0f;
+    const float left = offsetX_, top = offsetY_;
+    const float right = offsetX_ + Canvas::width * scale_, bottom = offsetY_ + Canvas::height * scale_;
+    pieces_.clear();
+    pieceIndices_.clear();
+    for (int t = 0; t + 2 < count; t += 3) {
+        const SDL_Vertex* tri[3] = {&v[idx[t]], &v[idx[t + 1]], &v[idx[t + 2]]};
+        SDL_FPoint corner[3] = {tri[0]->position, tri[1]->position, tri[2]->position};
+        float x0 = std::min({corner[0].x, corner[1].x, corner[2].x}), x1 = std::max({corner[0].x, corner[1].x, corner[2].x});
+        float y0 = std::min({corner[0].y, corner[1].y, corner[2].y}), y1 = std::max({corner[0].y, corner[1].y, corner[2].y});
+        if (!(x1 >= left && x0 <= right && y1 >= top && y0 <= bottom)) continue; // also drops NaN
+        // Texture coordinates and colour are affine over the triangle: read them back by position.
+        float ax = corner[1].x - corner[0].x, ay = corner[1].y - corner[0].y;
+        float bx = corner[2].x - corner[0].x, by = corner[2].y - corner[0].y;
+        float det = ax * by - ay * bx;
+        if (!(std::fabs(det) > 1e-6f)) continue;
+        auto vertexAt = [&](float x, float y) {
+            float dx = x - corner[0].x, dy = y - corner[0].y;
+            float w1 = (dx * by - dy * bx) / det, w2 = (ax * dy - ay * dx) / det, w0 = 1.0f - w1 - w2;
+            auto mix = [&](Uint8 c0, Uint8 c1, Uint8 c2) {
+                return static_cast<Uint8>(std::clamp(std::lround(w0 * c0 + w1 * c1 + w2 * c2), 0L, 255L));
+            };
+            const SDL_Color &c0 = tri[0]->color, &c1 = tri[1]->color, &c2 = tri[2]->color;
+            return SDL_Vertex{{x, y},
+                              {mix(c0.r, c1.r, c2.r), mix(c0.g, c1.g, c2.g), mix(c0.b, c1.b, c2.b), mix(c0.a, c1.a, c2.a)},
+                              // Rounding must not step outside the texture: SDL then draws no texture at all.
+                              {std::clamp(w0 * tri[0]->tex_coord.x + w1 * tri[1]->tex_coord.x + w2 * tri[2]->tex_coord.x, 0.0f, 1.0f),
+                               std::clamp(w0 * tri[0]->tex_coord.y + w1 * tri[1]->tex_coord.y + w2 * tri[2]->tex_coord.y, 0.0f, 1.0f)}};
+        };
+        x0 = std::max(x0, left), x1 = std::min(x1, right), y0 = std::max(y0, top), y1 = std::min(y1, bottom);
+        int cx0 = static_cast<int>(std::floor((x0 - left) / cell)), cx1 = static_cast<int>(std::floor((x1 - left) / cell));
+        int cy0 = static_cast<int>(std::floor((y0 - top) / cell)), cy1 = static_cast<int>(std::floor((y1 - top) / cell));
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx) {
+                CutPoint a[10], b[10];
+                for (int i = 0; i < 3; ++i) a[i] = {corner[i].x, corner[i].y, (1u << i) | (1u << ((i + 2) % 3))};
+                float l = left + static_cast<float>(cx) * cell, r = std::min(l + cell, right);
+                float u = top + static_cast<float>(cy) * cell, d = std::min(u + cell, bottom);
+                int n = cutPolygon(a, 3, b, corner, true, l, false);
+                n = cutPolygon(b, n, a, corner, true, r, true);
+                n = cutPolygon(a, n, b, corner, false, u, false);
+                n = cutPolygon(b, n, a, corner, false, d, true);
+                if (n < 3) continue;
+                int base = static_cast<int>(pieces_.size());
+                for (int i = 0; i < n; ++i) pieces_.push_back(vertexAt(a[i].x, a[i].y));
+                if (n == 3) {
+                    pieceIndices_.insert(pieceIndices_.end(), {base, base + 1, base + 2});
+                    continue;
+                }
+                // A fan from the centre: two triangles that make an upright rectangle would be taken
+                // for a plain texture copy by SDL, which then ignores a rotated texture mapping.
+                float mx = 0, my = 0;
+                for (int i = 0; i < n; ++i) mx += a[i].x, my += a[i].y;
+                pieces_.push_back(vertexAt(mx / static_cast<float>(n), my / static_cast<float>(n)));
+                for (int i = 0; i < n; ++i) pieceIndices_.insert(pieceIndices_.end(), {base + n, base + i, base + (i + 1) % n});
+            }
+    }
+    if (pieceIndices_.empty()) return;
+    SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, pieces_.data(), static_cast<int>(pieces_.size()),
+                       pieceIndices_.data(), static_cast<int>(pieceIndices_.size()));
 }
 
 void SceneRenderer::blit(const Cached* tex, const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight, SDL_Color col) {
@@ -292,16 +405,63 @@ void SceneRenderer::drawText(const GameObject& o, const Text& text) {
     int row = static_cast<int>(text.alignment) / 3;
 
     int face = text.font == TextFont::Display ? 2 : 0;
-    std::string key = std::to_string(fontPx) + ':' + std::to_string(wrapPx) + ':' + std::to_string(column) + ':' +
-                      std::to_string(face) + ':' + text.text;
+    // Only what can show is rendered: the lines that fit the box (at least one), and no more
+    // characters than those lines could hold. No glyph is narrower than a fifth of the size.
+    int lineSkip = std::max(1, fonts_.lineSkip(fontPx, face));
+    float boxH = std::max(0.0f, o.size.y * px.y);
+    int maxLines = static_cast<int>(std::clamp(std::ceil(boxH / static_cast<float>(lineSkip)), 1.0f, 100000.0f));
+    // Unwrapped, the line may run past its box, but never past twice the output's width.
+    float lineW = wrapPx > 0 ? static_cast<float>(wrapPx) : 2.0f * Canvas::width * scale_;
+    size_t perLine = static_cast<size_t>(lineW / (0.2f * static_cast<float>(fontPx))) + 2;
+    size_t budget = perLine * static_cast<size_t>(maxLines);
+    // Unwrapped, each line is cut on its own. The scratch string keeps its room from frame to frame.
+    std::string& shown = shownText_;
+    shown.clear();
+    size_t total = 0, inLine = 0;
+    int lines = 1;
+    bool skipping = false;
+    for (char c : text.text) {
+        auto ch = static_cast<unsigned char>(c);
+        if (ch == '\n') {
+            if (lines == maxLines) break;
+            ++lines;
+            inLine = 0;
+            skipping = false;
+        } else if ((ch & 0xC0) != 0x80) { // a character starts here
+            if (wrapPx > 0 ? total >= budget : inLine >= perLine) {
+                if (wrapPx > 0) break;
+                skipping = true;
+                continue;
+            }
+            skipping = false;
+            ++inLine;
+        } else if (skipping) {
+            continue;
+        }
+        ++total;
+        shown += c;
+    }
     const Cached* tex = nullptr;
-    if (auto it = transient_.find(key); it != transient_.end()) {
+    TextKeyView key{fontPx, wrapPx, column, face, maxLines, std::string_view(shown)};
+    if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
         tex = it->second.texture ? &it->second : nullptr;
     } else {
-        SDL_Surface* s = fonts_.renderFace(text.text, fontPx, wrapPx, column, face);
-        tex = texture(key, s, true);
-        if (s) SDL_FreeSurface(s);
+        SDL_Surface* s = fonts_.renderFace(shown, fontPx, wrapPx, column, face);
+        Cached made;
+        if (s) {
+            // Wrapped lines past the box are cut off (the first ones stay).
+            int h = std::min(s->h, maxLines * lineSkip);
+            SDL_Surface* top = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, h, 32, s->pitch, s->format->format);
+            made = makeTexture(top ? top : s);
+            if (top) SDL_FreeSurface(top);
+            SDL_FreeSurface(s);
+            ++stats_.textsRasterised;
+            stats_.textPixels += static_cast<long long>(made.width) * made.height;
+        }
+        made.lastUsed = frame_;
+        auto& slot = texts_[TextKey{fontPx, wrapPx, column, face, maxLines, shown}] = made;
+        tex = slot.texture ? &slot : nullptr;
     }
     if (!tex) return;
     ++stats_.texts;
@@ -323,7 +483,7 @@ void SceneRenderer::drawText(const GameObject& o, const Text& text) {
         int idx[6] = {0, 1, 2, 0, 2, 3};
         SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex->texture, 255);
-        SDL_RenderGeometry(renderer_, tex->texture, v, 4, idx, 6);
+        geometry(tex, v, idx, 6);
     };
     auto faded = [&](const Color& c) {
         SDL_Color out = toSdl(c);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 struct SDL_Renderer;
@@ -41,6 +43,8 @@ public:
         int images = 0;
         int texts = 0;
         int placeholders = 0;
+        int textsRasterised = 0; // texts rendered anew this frame (the rest came from the cache)
+        long long textPixels = 0; // their size
     };
     const Stats& lastStats() const { return stats_; }
 
@@ -50,13 +54,33 @@ private:
         int width = 0, height = 0;
         uint64_t lastUsed = 0;
     };
+    // A rendered text is found again by its layout and the part of its string that fits its box.
+    struct TextKey {
+        int fontPx, wrapPx, column, face, maxLines;
+        std::string text;
+    };
+    struct TextKeyView {
+        int fontPx, wrapPx, column, face, maxLines;
+        std::string_view text;
+    };
+    struct TextKeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return std::tie(a.fontPx, a.wrapPx, a.column, a.face, a.maxLines, a.text) <
+                   std::tie(b.fontPx, b.wrapPx, b.column, b.face, b.maxLines, b.text);
+        }
+    };
 
     void drawObject(const GameObject& o);
     void drawImage(const GameObject& o, const Image& image);
     void drawText(const GameObject& o, const Text& text);
-    const Cached* texture(const std::string& key, SDL_Surface* surface, bool transient);
+    const Cached* texture(const std::string& key, SDL_Surface* surface);
+    Cached makeTexture(SDL_Surface* surface);
     // An upright rectangle: a plain fill or a texture copy.
     void blit(const Cached* tex, const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight, SDL_Color col);
+    // Triangles drawn through SDL's geometry path, cut to pieces it can fill safely.
+    void geometry(const Cached* tex, const SDL_Vertex* v, const int* indices, int count);
     void evictStale();
 
     SDL_Renderer* renderer_;
@@ -66,10 +90,13 @@ private:
     uint64_t frame_ = 0;
     Stats stats_;
     // Art and placeholders stay; texts are dropped when unused for a while (clocks change every second).
-    std::map<std::string, Cached> textures_;
-    std::map<std::string, Cached> transient_;
+    std::map<std::string, Cached, std::less<>> textures_;
+    std::map<TextKey, Cached, TextKeyLess> texts_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::string shownText_;
+    std::vector<SDL_Vertex> pieces_;
+    std::vector<int> pieceIndices_;
 };
 
 } // namespace qf

@@ -1,0 +1,153 @@
+// Sizes and texts that once crashed or stalled the software renderer.
+#if QF_WINDOW
+#include "app/ArtLibrary.h"
+#include "app/FontLibrary.h"
+#include "app/SceneRenderer.h"
+#include "app/SoftwareCanvas.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/SpriteLibrary.h"
+#include "engine/Text.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace qf {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SceneRendererHostileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("qf-render-hostile-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        auto log = [this](const std::string& l) { logs.push_back(l); };
+        fonts = std::make_unique<FontLibrary>(log);
+        art = std::make_unique<ArtLibrary>(dir, *fonts, log);
+        // Art with a known colour: a large texture is what broke the triangle path.
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2000, 2000, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 255, 255));
+        IMG_SavePNG(s, (dir / "magenta.png").string().c_str());
+        SDL_FreeSurface(s);
+    }
+    void TearDown() override {
+        art.reset();
+        fonts.reset();
+        fs::remove_all(dir);
+    }
+    Rgb at(SoftwareCanvas& c, float x, float y) { return c.pixel(static_cast<int>(960 + x), static_cast<int>(540 - y)); }
+
+    Engine engine;
+    fs::path dir;
+    std::vector<std::string> logs;
+    std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<ArtLibrary> art;
+};
+
+TEST_F(SceneRendererHostileTest, LargeRotatedImagesDrawAtEveryAngle) {
+    const float angles[] = {1, 15, 30, 45, 89, 135, 200, 271, -33};
+    const Vec2 sizes[] = {{2000, 2000}, {900, 900}, {4000, 300}, {100000, 100000}};
+    for (bool textured : {false, true})
+        for (Vec2 size : sizes)
+            for (float a : angles) {
+                engine.clearScene();
+                GameObject* o = engine.createObject("Wheel");
+                o->size = size;
+                o->transform().localRotation = a;
+                Image* img = o->addComponent<Image>();
+                img->color = textured ? Color{1, 1, 1, 1} : Color{0, 1, 0, 1};
+                if (textured) img->sprite = engine.sprites().get("magenta");
+                SoftwareCanvas c(*art, *fonts);
+                ASSERT_TRUE(c.valid());
+                c.render(engine);
+                Rgb want = textured ? Rgb{255, 0, 255} : Rgb{0, 255, 0};
+                // The centre is always covered; so is a point 100 px out, for these sizes.
+                // Everything within the inscribed circle is covered: no piece missing, no seam between pieces.
+                float r = std::min({size.x, size.y, 1000.0f}) * 0.5f - 4.0f;
+                int wrong = 0;
+                for (float y = -r; y <= r; y += 3)
+                    for (float x = -r; x <= r; x += 1)
+                        if (x * x + y * y <= r * r) wrong += !(at(c, x, y) == want);
+                EXPECT_EQ(wrong, 0) << size.x << " x " << size.y << " at " << a << (textured ? " textured" : "");
+            }
+}
+
+TEST_F(SceneRendererHostileTest, LargeRotatedFillsAndTextsDraw) {
+    ASSERT_TRUE(fonts->available());
+    for (float a : {10.0f, 45.0f, 100.0f, 250.0f}) {
+        engine.clearScene();
+        GameObject* wheel = engine.createObject("Wheel");
+        wheel->size = {2000, 2000};
+        wheel->transform().localRotation = a;
+        Image* img = wheel->addComponent<Image>();
+        img->sprite = engine.sprites().get("magenta");
+        img->fillMethod = FillMethod::Radial360;
+        img->setFillAmount(0.6f);
+        GameObject* label = engine.createObject("Label");
+        label->size = {1800, 700};
+        label->transform().localRotation = a;
+        Text* t = label->addComponent<Text>();
+        t->text = "Spin";
+        t->fontSize = 600;
+        t->color = {1, 1, 1, 1};
+        SoftwareCanvas c(*art, *fonts);
+        c.render(engine);
+        EXPECT_EQ(c.stats().texts, 1) << a;
+        int white = 0;
+        for (int y = 0; y < c.height(); y += 4)
+            for (int x = 0; x < c.width(); x += 4) white += c.pixel(x, y) == Rgb{255, 255, 255};
+        EXPECT_GT(white, 1000) << a;
+    }
+}
+
+TEST_F(SceneRendererHostileTest, ALongTextRastersOnlyWhatFitsItsBoxAndOnlyOnce) {
+    ASSERT_TRUE(fonts->available());
+    std::string words;
+    while (words.size() < 100000) words += "steak onion juice ";
+    std::string oneWord(100000, 'W');
+    std::string lines;
+    while (lines.size() < 100000) lines += "x\n";
+    struct Case {
+        const std::string* text;
+        bool wrap;
+    };
+    const Case cases[] = {{&words, true}, {&words, false}, {&oneWord, true}, {&oneWord, false}, {&lines, true}};
+    for (const auto& k : cases) {
+        engine.clearScene();
+        GameObject* o = engine.createObject("Tip");
+        o->size = {600, 300};
+        o->transform().localRotation = 5;
+        Text* t = o->addComponent<Text>();
+        t->text = *k.text;
+        t->fontSize = 30;
+        t->color = {1, 1, 1, 1};
+        t->wrap = k.wrap;
+        SoftwareCanvas c(*art, *fonts);
+        c.render(engine);
+        EXPECT_EQ(c.stats().texts, 1);
+        EXPECT_EQ(c.stats().textsRasterised, 1);
+        // A few lines past the box at most: never the whole text. Unwrapped, the one line may run to the canvas's edge.
+        long long limit = k.wrap ? 600LL * 450 : 1920LL * 2 * 450;
+        EXPECT_LE(c.stats().textPixels, limit) << k.text->substr(0, 10) << " wrap " << k.wrap;
+        c.render(engine);
+        EXPECT_EQ(c.stats().textsRasterised, 0); // drawn from the cache
+        int ink = 0;
+        for (float y = -100; y < 100; y += 4)
+            for (float x = -250; x < 250; x += 2) ink += at(c, x, y).r > 200;
+        EXPECT_GT(ink, 50);
+    }
+}
+
+} // namespace
+} // namespace qf
+
+#endif // QF_WINDOW
