@@ -1,5 +1,7 @@
 #include "state/LevelDocumentChecker.h"
 
+#include "engine/Json.h"
+
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -40,11 +42,7 @@ std::optional<int> int32(const json& v) {
 }
 
 // A short rendering of a value for a report line.
-std::string shown(const json& v) {
-    std::string text = v.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
-}
+std::string shown(const json& v) { return briefJson(v, 40); }
 
 std::string jsonQuoted(std::string_view s) { return json(std::string(s)).dump(); }
 

@@ -3,6 +3,8 @@
 #include "state/GameConstantsList.h"
 #include "state/GameEconomy.h"
 
+#include "engine/Json.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -40,21 +42,42 @@ int dumpConstants(std::ostream& out) {
 
 int checkLevelsFile(const std::filesystem::path& file, std::ostream& out, const DishValidator& validator) {
     const std::string name = file.string();
+    // A folder, a device or a pipe is no document; and no document is read past a bound size.
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        out << name << ": cannot be read\n";
+        return 2;
+    }
+    if (std::filesystem::is_directory(status)) {
+        out << name << ": is a folder, not a level document\n";
+        return 2;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        out << name << ": is not a regular file, not a level document\n";
+        return 2;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         out << name << ": cannot be read\n";
         return 2;
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text(maxLevelDocumentBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) {
         out << name << ": cannot be read\n";
+        return 2;
+    }
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > maxLevelDocumentBytes) {
+        out << name << ": is larger than " << (maxLevelDocumentBytes >> 20) << " MB, not a level document\n";
         return 2;
     }
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3); // the resource loader drops it too
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
+        document = parseStrict<nlohmann::json>(text);
+    } catch (const JsonError& e) {
         out << name << ": does not parse as JSON: " << e.what() << "\n";
         return 2;
     }

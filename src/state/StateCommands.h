@@ -3,6 +3,7 @@
 
 #include "state/LevelDocumentChecker.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
 
@@ -14,6 +15,9 @@ int dumpEconomy(std::ostream& out);
 
 // One JSON line per key-table entry: {"name": ..., "text": ...}; array elements as "name[i]".
 int dumpConstants(std::ostream& out);
+
+// Level documents are about a megabyte; the checker reads no more than this of a file.
+inline constexpr std::size_t maxLevelDocumentBytes = std::size_t(16) << 20;
 
 // Checks a level-definition document; a file whose stem starts with "Event" is the event's.
 // Prints one line per breach with its level and job, then a summary line.

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -150,6 +154,44 @@ TEST(LevelDocumentChecker, UnreadableFilesExitWithTwo) {
     EXPECT_EQ(checkLevelsFile(broken, out), 2);
     EXPECT_NE(out.str().find("does not parse"), std::string::npos);
     fs::remove(broken);
+}
+
+TEST(LevelDocumentChecker, WhatIsNoDocumentIsOneLineAndExitTwo) {
+    const fs::path dir = fs::path(::testing::TempDir()) / ("qf-checker-hostile-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder");
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return dir / name;
+    };
+    const fs::path fifo = dir / "pipe.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path large = write("GameData-large.json", "[");
+    fs::resize_file(large, maxLevelDocumentBytes + 10); // sparse: no disk used
+    struct Case {
+        fs::path file;
+        const char* says;
+    };
+    const Case cases[] = {
+        {dir / "folder", "is a folder"},
+        {"/dev/zero", "is not a regular file"},
+        {fifo, "is not a regular file"}, // never opened, so the check does not hang
+        {large, "is larger than 16 MB"},
+        {write("GameData-huge.json", "[[0, {\"Time\": 1e999}]]"), "number overflow"},
+        {write("GameData-twice.json", "[[0, {\"Time\": 1, \"Time\": 2}]]"), "\"Time\" appears twice"},
+        {write("GameData-nul.json", std::string("[[0]]") + '\0' + "x"), "NUL byte"},
+        {write("GameData-deep.json", "[[0, {\"Dish\": " + std::string(10000, '[') + "\"T1_A1\"" + std::string(10000, ']') + "}]]"),
+         "nest deeper than 256"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        EXPECT_EQ(checkLevelsFile(c.file, out), 2) << c.file;
+        const std::string said = out.str();
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_LT(said.size(), 400u);
+    }
+    fs::remove_all(dir);
 }
 
 // The documents the game ships: clean, whatever content has been authored so far.
