@@ -21,6 +21,9 @@ class Json {
 public:
     Json() = default; // empty: every read throws
 
+    // Deepest nesting of arrays and objects a document may have.
+    static constexpr int maxDepth = 256;
+
     static Json parse(std::string_view text);
 
     Json operator[](int index) const;               // array element
@@ -52,5 +55,19 @@ private:
     const nlohmann::json* node_ = nullptr;
     std::string path_;
 };
+
+// Parses text the way our own data files are read: a NUL byte anywhere, a key written twice in
+// one object, nesting deeper than maxDepth or a number no double holds is an error. Linear in the
+// text, also for objects of many members. Throws JsonError.
+template <class BasicJson>
+BasicJson parseStrict(std::string_view text, int maxDepth = Json::maxDepth);
+extern template nlohmann::json parseStrict<nlohmann::json>(std::string_view, int);
+extern template nlohmann::ordered_json parseStrict<nlohmann::ordered_json>(std::string_view, int);
+
+// A value written out for a message, at most maxChars long, without walking the rest of it.
+template <class BasicJson>
+std::string briefJson(const BasicJson& v, size_t maxChars = 60);
+extern template std::string briefJson<nlohmann::json>(const nlohmann::json&, size_t);
+extern template std::string briefJson<nlohmann::ordered_json>(const nlohmann::ordered_json&, size_t);
 
 } // namespace qf

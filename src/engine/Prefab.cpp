@@ -1,13 +1,22 @@
 #include "engine/Prefab.h"
 
+#include "engine/Json.h"
+
 #include <algorithm>
 
 namespace qf {
 
 PrefabLibrary::PrefabLibrary(std::vector<std::filesystem::path> dirs) : dirs_(std::move(dirs)) {}
 
+bool PrefabLibrary::validName(const std::string& name) {
+    if (name.empty() || name.front() == '.') return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
+    return true;
+}
+
 std::filesystem::path PrefabLibrary::find(const std::string& name) const {
-    if (name.empty()) return {};
+    if (!validName(name)) return {};
     for (auto& d : dirs_) {
         std::filesystem::path p = d / (name + ".json");
         std::error_code ec;
@@ -24,6 +33,11 @@ const SceneDoc& PrefabLibrary::get(const std::string& name, const std::string& u
         for (; it != loading_.end(); ++it) chain += *it + " -> ";
         throw SceneError(usedBy, usedAt, "prefab", "prefab cycle: " + chain + name);
     }
+    // Prefab names come from scene files, which may be downloaded: they name a file in the prefab folders and nothing else.
+    if (!validName(name))
+        throw SceneError(usedBy, usedAt, "prefab", briefJson(nlohmann::json(name)) + ": a prefab name may not be empty, start with \".\" or contain \"/\", \"\\\" or control characters");
+    if (static_cast<int>(loading_.size()) >= SceneFile::maxPrefabDepth)
+        throw SceneError(usedBy, usedAt, "prefab", "prefabs nest deeper than " + std::to_string(SceneFile::maxPrefabDepth) + " levels");
     std::filesystem::path file = find(name);
     if (file.empty()) {
         std::string where;

@@ -20,6 +20,8 @@ public:
     // or a cycle; usedBy/usedAt say who placed it, for the message.
     const SceneDoc& get(const std::string& name, const std::string& usedBy, const std::string& usedAt);
     std::filesystem::path find(const std::string& name) const;
+    // A file name inside the folders: no path separator, no leading dot, no control character.
+    static bool validName(const std::string& name);
     const std::vector<std::filesystem::path>& dirs() const { return dirs_; }
 
 private:

@@ -4,12 +4,15 @@
 #include "engine/Engine.h"
 #include "engine/FieldDump.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Prefab.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/Transform.h"
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -21,27 +24,31 @@ using ojson = nlohmann::ordered_json;
 
 namespace {
 
-std::string brief(const ojson& v) {
-    std::string s = v.dump();
-    return s.size() > 60 ? s.substr(0, 57) + "..." : s;
-}
+std::string brief(const ojson& v) { return briefJson(v, 60); }
 
 std::string join(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
 
-bool readVec2(const ojson& j, Vec2& out) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>()};
+// Numbers in files are written as decimals; their float is what the engine keeps. One past
+// the float's range is refused: converting it would be undefined.
+bool readFloat(const ojson& j, float& out) {
+    if (!j.is_number()) return false;
+    double d = j.get<double>();
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+    out = static_cast<float>(d);
     return true;
 }
 
-// Numbers in files are written as decimals; their float is what the engine keeps.
-bool readFloat(const ojson& j, float& out) {
-    if (!j.is_number()) return false;
-    out = j.get<float>();
+bool readVec2(const ojson& j, Vec2& out) {
+    Vec2 v;
+    if (!j.is_array() || j.size() != 2 || !readFloat(j[0], v.x) || !readFloat(j[1], v.y)) return false;
+    out = v;
     return true;
 }
+
+// A whole number from 0 that fits an int: component indexes.
+bool isIndex(const ojson& j) { return j.is_number_unsigned() && j.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX); }
 
 // ---- Parsing: JSON to defs, prefabs expanded ------------------------------------------
 
@@ -52,9 +59,18 @@ public:
 
     // Field values are moved out of the parsed document, which is dropped afterwards.
     ObjectDef object(ojson& j, int scope, const std::string& parentPath, size_t index) {
+        struct Level {
+            int& depth;
+            explicit Level(int& d) : depth(++d) {}
+            ~Level() { --depth; }
+        } level(depth_);
+        if (depth_ > SceneFile::maxObjectDepth)
+            fail(parentPath, "children", "objects nest deeper than " + std::to_string(SceneFile::maxObjectDepth) + " levels");
         if (!j.is_object())
             fail(parentPath, "", "object #" + std::to_string(index) + " must be a JSON object, got " + brief(j));
         if (j.contains("prefab")) return instance(j, scope, parentPath, index);
+        count(parentPath, 1, 0);
+        deepest_ = std::max(deepest_, depth_);
 
         ObjectDef o;
         auto name = j.find("name");
@@ -81,6 +97,13 @@ public:
     }
 
     const std::string& file() const { return file_; }
+    // What this document expands to, prefabs included: the limits of one load apply to the sum.
+    void start(size_t bytes) { bytes_ = bytes; }
+    void finish(SceneDoc& doc) const {
+        doc.objects = objects_;
+        doc.bytes = bytes_;
+        doc.depth = deepest_;
+    }
 
     [[noreturn]] void fail(const std::string& path, const std::string& field, const std::string& detail) const {
         throw SceneError(file_, path, field, detail);
@@ -181,6 +204,11 @@ private:
         std::string path = join(parentPath, name);
 
         const SceneDoc& src = prefabs_.get(prefab, file_, path);
+        if (depth_ - 1 + src.depth > SceneFile::maxObjectDepth)
+            fail(path, "prefab", "placing \"" + prefab + "\" makes objects nest deeper than " +
+                                     std::to_string(SceneFile::maxObjectDepth) + " levels");
+        count(path, src.objects, src.bytes);
+        deepest_ = std::max(deepest_, depth_ - 1 + src.depth);
         ObjectDef o = src.roots.front();
         int offset = static_cast<int>(doc_.scopes.size());
         doc_.scopes.insert(doc_.scopes.end(), src.scopes.begin(), src.scopes.end());
@@ -192,6 +220,8 @@ private:
             if (attribute(o, key, v, path)) continue;
             if (key == "overrides") {
                 if (!v.is_array()) fail(path, key, "expected an array of overrides, got " + brief(v));
+                if (v.size() > SceneFile::maxOverrides)
+                    fail(path, key, "a placed prefab takes at most " + std::to_string(SceneFile::maxOverrides) + " overrides");
                 for (size_t i = 0; i < v.size(); ++i) override_(o, v[i], scope, path, i);
             } else if (key == "components" || key == "children") {
                 fail(path, key, "a placed prefab takes \"overrides\", not " + key);
@@ -234,8 +264,7 @@ private:
             std::string className = cls.get<std::string>();
             int nth = 0;
             if (auto i = e.find("index"); i != e.end()) {
-                if (!i->is_number_integer() || i->get<long long>() < 0)
-                    fail(targetPath, where + ".index", "expected a whole number from 0, got " + brief(*i));
+                if (!isIndex(*i)) fail(targetPath, where + ".index", "expected a whole number from 0 within 32 bits, got " + brief(*i));
                 nth = i->get<int>();
             }
             auto f = e.find("field");
@@ -271,15 +300,29 @@ private:
         }
     }
 
+    void count(const std::string& path, size_t objects, size_t bytes) {
+        if (objects_ + objects > SceneFile::maxObjects)
+            fail(path, "", "one load may build at most " + std::to_string(SceneFile::maxObjects) + " objects");
+        if (bytes_ + bytes > SceneFile::maxBytes)
+            fail(path, "", "one load may expand to at most " + std::to_string(SceneFile::maxBytes >> 20) +
+                               " MB of scene and prefab text");
+        objects_ += objects;
+        bytes_ += bytes;
+    }
+
     SceneDoc& doc_;
     std::string file_;
     PrefabLibrary& prefabs_;
+    int depth_ = 0;
+    int deepest_ = 0;
+    size_t objects_ = 0;
+    size_t bytes_ = 0;
 };
 
 ojson parseJson(std::string_view text, const std::string& file) {
     try {
-        return ojson::parse(text.begin(), text.end());
-    } catch (const ojson::parse_error& e) {
+        return parseStrict<ojson>(text);
+    } catch (const JsonError& e) {
         throw SceneError(file, "", "", std::string("not valid JSON: ") + e.what());
     }
 }
@@ -319,10 +362,8 @@ public:
         if (auto* f = take(n)) v = whole(*f, f->value);
     }
     void field(std::string_view n, float& v) override {
-        if (auto* f = take(n)) {
-            if (!f->value.is_number()) wrong(*f, "a number");
-            v = f->value.get<float>();
-        }
+        if (auto* f = take(n))
+            if (!readFloat(f->value, v)) wrong(*f, "a number within a float's range");
     }
     void field(std::string_view n, double& v) override {
         if (auto* f = take(n)) {
@@ -344,9 +385,10 @@ public:
         if (auto* f = take(n)) {
             const ojson& j = f->value;
             bool ok = j.is_array() && (j.size() == 3 || j.size() == 4);
-            for (size_t i = 0; ok && i < j.size(); ++i) ok = j[i].is_number();
+            float c[4] = {0, 0, 0, 1};
+            for (size_t i = 0; ok && i < j.size(); ++i) ok = readFloat(j[i], c[i]);
             if (!ok) wrong(*f, "[r, g, b] or [r, g, b, a]");
-            v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+            v = {c[0], c[1], c[2], c[3]};
         }
     }
     void field(std::string_view n, std::vector<int>& v) override {
@@ -361,8 +403,9 @@ public:
             array(*f, "an array of numbers");
             v.clear();
             for (auto& x : f->value) {
-                if (!x.is_number()) wrong(*f, "an array of numbers");
-                v.push_back(x.get<float>());
+                float y = 0;
+                if (!readFloat(x, y)) wrong(*f, "an array of numbers within a float's range");
+                v.push_back(y);
             }
         }
     }
@@ -460,7 +503,7 @@ private:
         for (auto& [key, v] : x.items()) {
             if (key == "object") continue;
             if (key == "component" && v.is_string()) continue;
-            if (key == "index" && v.is_number_integer() && v.get<long long>() >= 0 && x.contains("component")) continue;
+            if (key == "index" && isIndex(v) && x.contains("component")) continue;
             wrong(f, expected);
         }
     }
@@ -599,11 +642,18 @@ SceneError::SceneError(std::string file_, std::string objectPath_, std::string f
 // ---- SceneFile ----------------------------------------------------------------------------
 
 std::string SceneFile::readFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) throw SceneError(file.string(), "", "", "is not a file that can be read");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SceneError(file.string(), "", "", "cannot be read");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    // Read one byte past the limit to tell a file that is too large.
+    std::string text(maxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) throw SceneError(file.string(), "", "", "cannot be read");
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > maxBytes)
+        throw SceneError(file.string(), "", "", "is larger than " + std::to_string(maxBytes >> 20) + " MB");
+    return text;
 }
 
 SceneDoc SceneFile::parseScene(std::string_view text, const std::string& file, PrefabLibrary& prefabs) {
@@ -611,12 +661,14 @@ SceneDoc SceneFile::parseScene(std::string_view text, const std::string& file, P
     SceneDoc doc;
     doc.scopes.push_back({file, ""});
     Parser p(doc, file, prefabs);
+    p.start(text.size());
     if (!j.is_object()) p.fail("", "", "a scene file holds {\"objects\": [...]}");
     for (auto& [key, v] : j.items())
         if (key != "objects") p.fail("", key, "unknown attribute of a scene file");
     auto objects = j.find("objects");
     if (objects == j.end() || !objects->is_array()) p.fail("", "objects", "a scene file holds {\"objects\": [...]}");
     for (size_t i = 0; i < objects->size(); ++i) doc.roots.push_back(p.object((*objects)[i], 0, "", i));
+    p.finish(doc);
     return doc;
 }
 
@@ -625,7 +677,9 @@ SceneDoc SceneFile::parsePrefab(std::string_view text, const std::string& file, 
     SceneDoc doc;
     doc.scopes.push_back({file, ""});
     Parser p(doc, file, prefabs);
+    p.start(text.size());
     doc.roots.push_back(p.object(j, 0, "", 0));
+    p.finish(doc);
     doc.scopes[0].rootName = doc.roots[0].name;
     doc.roots[0].opensScopes.push_back(0);
     return doc;

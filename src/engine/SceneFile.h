@@ -68,10 +68,21 @@ struct DefScope {
 struct SceneDoc {
     std::vector<ObjectDef> roots;
     std::vector<DefScope> scopes;
+    // What it expands to, placed prefabs included, for the limits of one load.
+    size_t objects = 0;
+    size_t bytes = 0;
+    int depth = 0;
 };
 
 class SceneFile {
 public:
+    // Limits of one load, prefabs expanded, so hostile files fail fast in bounded memory.
+    static constexpr int maxObjectDepth = 64;
+    static constexpr int maxPrefabDepth = 16;
+    static constexpr size_t maxObjects = 100000;
+    static constexpr size_t maxBytes = size_t(16) << 20;
+    static constexpr size_t maxOverrides = 1000;
+
     // Parses a scene document ({"objects": [...]}); prefabs come from the library. Throws SceneError.
     static SceneDoc parseScene(std::string_view text, const std::string& file, PrefabLibrary& prefabs);
     // Parses a prefab document (one object); its scope 0 is the prefab itself.
