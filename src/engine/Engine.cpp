@@ -404,12 +404,16 @@ void Engine::destroyNow(GameObject* o) {
     }
 }
 
-void Engine::clearScene() {
+void Engine::destroyScene() {
     std::vector<GameObject*> doomed;
     for (auto& r : roots_)
         if (!r->persistent()) doomed.push_back(r.get());
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) destroyNow(*it);
     freedThisFlush_.clear();
+}
+
+void Engine::clearScene() {
+    destroyScene();
     prefs_->commit();
 }
 

@@ -81,6 +81,8 @@ public:
     void step(double dtSeconds);
     // Destroys every non-persistent root now (scene change).
     void clearScene();
+    // The same without the save: a scene switch saves once the new scene is in.
+    void destroyScene();
     // True while end-of-frame destruction runs its hooks.
     bool destroying() const { return flushing_; }
     void applicationPause(bool paused);

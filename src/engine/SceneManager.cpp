@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Platform.h"
 #include "engine/Prefab.h"
+#include "engine/PreferenceStore.h"
 #include "engine/SceneFile.h"
 
 #include <algorithm>
@@ -159,7 +160,7 @@ bool SceneManager::loadFrom(const Source& s, const std::string& name) {
 void SceneManager::activate(Ready r) {
     busy_ = true;
     // Hooks of the old scene may ask for loads; those wait for the next scene step.
-    engine_.clearScene();
+    engine_.destroyScene();
     {
         AwakeHold hold(engine_);
         std::vector<GameObject*> roots = r.file->handOver(nullptr);
@@ -171,6 +172,14 @@ void SceneManager::activate(Ready r) {
     }
     r.file.reset();
     busy_ = false;
+    // Saved only once the new scene is in: a failed save can no longer strand the switch. Its
+    // writes stay pending, and the commit at the frame's end tries again and reports it.
+    try {
+        engine_.prefs().commit();
+    } catch (const StoreError& e) {
+        engine_.platform().log("Scene \"" + active_ + "\" is in, but the game could not be saved on the way: " + e.what() +
+                               " (tried again at the end of the frame)");
+    }
 }
 
 std::shared_ptr<const SceneLoadOperation> SceneManager::loadSceneAsync(const std::string& name) {
