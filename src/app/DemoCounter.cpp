@@ -1,5 +1,7 @@
 #include "app/DemoCounter.h"
 
+#include <climits>
+
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
@@ -20,7 +22,8 @@ void DemoCounter::start() {
 }
 
 void DemoCounter::tapped() {
-    ++count;
+    if (count < INT_MAX) ++count; // a count read from a scene may start anywhere; it stops at the top
+
     if (label) {
         std::string t = count == 1 ? textOne : textMany;
         if (auto at = t.find("{n}"); at != std::string::npos) t.replace(at, 3, std::to_string(count));

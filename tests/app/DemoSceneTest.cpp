@@ -2,6 +2,7 @@
 // Drawing and windows need SDL: built with the window front end only.
 #if QF_WINDOW
 #include "app/ArtLibrary.h"
+#include "app/DemoCounter.h"
 #include "app/FontLibrary.h"
 #include "app/SoftwareCanvas.h"
 #include "engine/Engine.h"
@@ -89,6 +90,15 @@ TEST_F(DemoSceneTest, ATapChangesTheTextOnScreen) {
     };
     EXPECT_EQ(differ(before, same), 0);
     EXPECT_GT(differ(before, after), 500);
+}
+
+TEST_F(DemoSceneTest, ACountAtTheTopOfItsRangeStaysThere) {
+    auto* counter = engine.find("Canvas")->getComponent<DemoCounter>();
+    ASSERT_NE(counter, nullptr);
+    counter->count = 2147483647; // as a scene may set it
+    engine.input().tapObject(engine.find("Canvas/Tap Button"));
+    engine.step(1.0 / 60.0);
+    EXPECT_EQ(counter->count, 2147483647);
 }
 
 } // namespace
