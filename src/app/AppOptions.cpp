@@ -127,6 +127,13 @@ AppOptionsResult parseAppOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    // One job per run: a dump or a check does not play, and two of them would mix their output.
+    const char* job = o.dump ? "--dump" : o.checkLevels ? "--check-levels" : nullptr;
+    if (o.dump && o.checkLevels) {
+        r.error = "options --dump and --check-levels cannot be used together";
+    } else if (job && o.script) {
+        r.error = std::string("options ") + job + " and --script cannot be used together";
+    }
     return r;
 }
 

@@ -84,6 +84,7 @@ private:
     int runWindow();
 #endif
     void step(double dt);
+    void saveFailed(const std::string& what);
     void quit() { launcher_->quit(); }
     Engine& engine() { return *launcher_->engine(); }
     DesktopPlatform& platform() { return *launcher_->platform(); }
@@ -135,9 +136,13 @@ void Run::step(double dt) {
     try {
         engine().step(dt);
     } catch (const StoreError& e) {
-        // The writes stay pending and go out with the next frame's commit.
-        if (saveErrors_.insert(e.what()).second) platform().log(std::string("saving failed, will retry: ") + e.what());
+        saveFailed(e.what());
     }
+}
+
+void Run::saveFailed(const std::string& what) {
+    // The writes stay pending and go out with the next frame's commit.
+    if (saveErrors_.insert(what).second) platform().log("saving failed, will retry: " + what);
 }
 
 #if QF_WINDOW
@@ -195,6 +200,7 @@ public:
     }
     bool stopRequested() override { return stopSignal; }
     Events takeEvents() override { return run_.launcher_->takeEvents(); }
+    void saveFailed(const std::string& what) override { run_.saveFailed(what); }
     // The window, sound output and art stay; everything the engine holds is new.
     bool restart(const std::string& scene, Engine*& engine, std::string& error) override {
         bool ok = run_.launcher_->restart(scene, error);
@@ -301,9 +307,10 @@ int Run::prepare() {
     }
 #endif
 
-    // A start scene that exists but does not load has been reported; the run goes on.
-    if (!launcher_->loadScene({}, error) && !engine().scenes().hasScene(opt_.scene)) {
-        err_ << "quillfern: " << error << "\n";
+    // A start scene that exists but does not load has been reported; a played run goes on, but a
+    // run of counted frames is a check and fails.
+    if (!launcher_->loadScene({}, error) && (!engine().scenes().hasScene(opt_.scene) || opt_.frames)) {
+        err_ << "quillfern: " << (error.empty() ? engine().scenes().lastError() : error) << "\n";
         return 2;
     }
     return 0;
@@ -325,9 +332,14 @@ int Run::start() {
 
     Script script;
     if (opt_.script) {
+        // Checked before opening: opening a pipe would wait for a writer.
         std::error_code ec;
+        if (!std::filesystem::is_regular_file(*opt_.script, ec)) {
+            err_ << "quillfern: cannot read the script " << *opt_.script << ": not a regular file\n";
+            return 2;
+        }
         std::ifstream in(*opt_.script, std::ios::binary);
-        if (!std::filesystem::is_regular_file(*opt_.script, ec) || !in) {
+        if (!in) {
             err_ << "quillfern: cannot read the script " << *opt_.script << "\n";
             return 2;
         }

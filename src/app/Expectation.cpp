@@ -1,6 +1,7 @@
 #include "app/Expectation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <vector>
@@ -116,8 +117,9 @@ std::optional<nlohmann::ordered_json> Expectation::select(const nlohmann::ordere
         if (cur->is_object() && cur->contains(part)) {
             cur = &(*cur)[part];
         } else if (cur->is_array() && std::all_of(part.begin(), part.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
-            size_t i = std::stoul(part);
-            if (i >= cur->size()) return std::nullopt;
+            size_t i = 0;
+            auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), i);
+            if (ec != std::errc() || end != part.data() + part.size() || i >= cur->size()) return std::nullopt;
             cur = &(*cur)[i];
         } else if (part == "length" && (cur->is_array() || cur->is_object() || cur->is_string())) {
             holder = cur->is_string() ? cur->get<std::string>().size() : cur->size();

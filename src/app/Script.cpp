@@ -76,10 +76,9 @@ public:
                 rest_ = {};
                 return w;
             }
-            if (!e.empty() && e.find("closing") != std::string::npos) {
-                error = e;
-                return std::nullopt;
-            }
+            // Quoted but not one well-formed string: a mistake, never literal text.
+            error = !e.empty() ? e : "a quoted argument must be the whole rest of the line";
+            return std::nullopt;
         }
         std::string all(rest_);
         rest_ = {};
@@ -150,9 +149,10 @@ Script Script::parse(std::string_view text) {
             fail(c.word + " takes no more arguments");
             return false;
         };
-        auto seconds = [&](const std::string& s, double& out, const char* what) -> bool {
-            if (!toNumber(s, out) || !std::isfinite(out) || out < 0) {
-                fail(c.word + " needs " + what + " of 0 or more, not '" + s + "'");
+        auto seconds = [&](const std::string& s, double& out, const char* what, double most) -> bool {
+            if (!toNumber(s, out) || !std::isfinite(out) || out < 0 || out > most) {
+                std::string bound = std::to_string(static_cast<long long>(most));
+                fail(c.word + " needs " + what + " from 0 to " + bound + ", not '" + s + "'");
                 return false;
             }
             return true;
@@ -165,18 +165,19 @@ Script Script::parse(std::string_view text) {
             good = needRest("a scene name");
         } else if (cmd == "advance") {
             c.op = ScriptCommand::Op::Advance;
-            good = needWord("a number of seconds", w) && seconds(w, c.x, "a number of seconds") && noMore();
+            good = needWord("a number of seconds", w) &&
+                   seconds(w, c.x, "a number of seconds", static_cast<double>(Script::maxFrames) / 60.0) && noMore();
         } else if (cmd == "frames") {
             c.op = ScriptCommand::Op::Frames;
             good = needWord("a number of frames", w) && noMore();
-            if (good && (!toNumber(w, c.number) || c.number < 0)) {
-                fail("frames needs a whole number of 0 or more, not '" + w + "'");
+            if (good && (!toNumber(w, c.number) || c.number < 0 || c.number > Script::maxFrames)) {
+                fail("frames needs a whole number from 0 to " + std::to_string(Script::maxFrames) + ", not '" + w + "'");
                 good = false;
             }
         } else if (cmd == "timescale") {
             c.op = ScriptCommand::Op::Timescale;
             if (auto v = args.word(error)) {
-                good = seconds(*v, c.x, "a time scale") && noMore();
+                good = seconds(*v, c.x, "a time scale", Script::maxTimeScale) && noMore();
                 c.hasNumber = true;
             }
         } else if (cmd == "tap") {
@@ -270,8 +271,10 @@ Script Script::parse(std::string_view text) {
                 c.op = w == "set" ? ScriptCommand::Op::ClockSet : ScriptCommand::Op::ClockAdvance;
                 c.word = "clock " + w;
                 good = needWord("milliseconds", w2) && noMore();
-                if (good && !toNumber(w2, c.number)) {
-                    fail(c.word + " needs a whole number of milliseconds, not '" + w2 + "'");
+                long long lowest = w == "set" ? 0 : -Script::maxClockMs;
+                if (good && (!toNumber(w2, c.number) || c.number < lowest || c.number > Script::maxClockMs)) {
+                    fail(c.word + " needs a whole number of milliseconds from " + std::to_string(lowest) + " to " +
+                         std::to_string(Script::maxClockMs) + ", not '" + w2 + "'");
                     good = false;
                 }
             } else if (good) {

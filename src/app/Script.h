@@ -34,6 +34,12 @@ struct ScriptCommand {
 
 class Script {
 public:
+    // Bounds of what a line may ask: a day of frames, a hundredfold time scale, a wall clock
+    // from 1970 to the end of the year 9999 (so its 100-ns ticks cannot overflow).
+    static constexpr long long maxFrames = 60LL * 60 * 60 * 24;
+    static constexpr double maxTimeScale = 100.0;
+    static constexpr long long maxClockMs = 253402300799999LL;
+
     // Lines are "command arguments"; blank lines and lines starting with '#' are skipped.
     // An argument with blanks (or an empty one) is written as a JSON string in double quotes;
     // the last argument may also be the plain rest of the line.

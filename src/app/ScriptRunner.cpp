@@ -24,6 +24,15 @@ ScriptRunner::ScriptRunner(Engine& engine, ScriptHost& host, std::ostream& out, 
 
 void ScriptRunner::emit(const ojson& j) { out_ << j.dump(-1, ' ', false, ojson::error_handler_t::replace) << '\n' << std::flush; }
 
+template <class F>
+void ScriptRunner::saving(F&& f) {
+    try {
+        f();
+    } catch (const StoreError& e) {
+        host_.saveFailed(e.what());
+    }
+}
+
 void ScriptRunner::frames(long long n) {
     for (long long i = 0; i < n && !host_.stopRequested(); ++i) host_.frame();
 }
@@ -57,7 +66,7 @@ int ScriptRunner::run(const Script& script) {
         if (c.op != ScriptCommand::Op::Expect) last_ = result;
         if (quit_) break;
     }
-    if (!quit_ && engine_) engine_->applicationQuit(); // the run ends as a quit does: saved
+    if (!quit_ && engine_) saving([&] { engine_->applicationQuit(); }); // the run ends as a quit does: saved
     if (failed_ > 0) err_ << name_ << ": " << failed_ << " of " << expects_ << " expects did not hold\n";
     return broken || failed_ > 0 ? 1 : 0;
 }
@@ -80,7 +89,9 @@ bool ScriptRunner::execute(const ScriptCommand& c, ojson& r, std::string& error)
             error = "no scene named '" + c.arg + "'";
             return false;
         }
-        if (!engine_->scenes().loadScene(c.arg)) {
+        bool loaded = false;
+        saving([&] { loaded = engine_->scenes().loadScene(c.arg); });
+        if (!loaded) {
             error = "scene '" + c.arg + "' did not load: " + engine_->scenes().lastError();
             return false;
         }
@@ -176,20 +187,28 @@ bool ScriptRunner::execute(const ScriptCommand& c, ojson& r, std::string& error)
             error = "the wall clock is the real one in this run; it cannot be set";
             return false;
         }
-        if (c.op == Op::ClockSet)
+        if (c.op == Op::ClockSet) {
             clock->set(c.number);
-        else
-            clock->advance(c.number);
+        } else {
+            // Both within the bound, so the sum cannot overflow.
+            long long to = clock->nowMs() + c.number;
+            if (to < 0 || to > Script::maxClockMs) {
+                error = "clock advance " + std::to_string(c.number) + " would move the clock outside 0 to " +
+                        std::to_string(Script::maxClockMs) + " ms";
+                return false;
+            }
+            clock->set(to);
+        }
         r["clockMs"] = clock->nowMs();
         return true;
     }
     case Op::Pause:
     case Op::Resume:
-        engine_->applicationPause(c.op == Op::Pause);
+        saving([&] { engine_->applicationPause(c.op == Op::Pause); });
         r["paused"] = c.op == Op::Pause;
         return true;
     case Op::Quit:
-        engine_->applicationQuit();
+        saving([&] { engine_->applicationQuit(); });
         quit_ = true;
         r["quit"] = true;
         return true;

@@ -38,6 +38,9 @@ public:
         error = "this run cannot restart the game";
         return false;
     }
+    // A save that failed outside a frame (pause, quit, a scene change, the script's end): told
+    // the way a frame's failed save is, and retried with the next commit.
+    virtual void saveFailed(const std::string& what) { (void)what; }
 };
 
 class ScriptRunner {
@@ -56,6 +59,8 @@ private:
     // False when the command could not run; error says why.
     bool execute(const ScriptCommand& c, nlohmann::ordered_json& result, std::string& error);
     void frames(long long n);
+    template <class F>
+    void saving(F&& f);
     void emit(const nlohmann::ordered_json& j);
 
     Engine* engine_; // replaced by a restart; null when a restart could not start one

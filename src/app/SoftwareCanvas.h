@@ -27,7 +27,7 @@ public:
     const std::string& error() const { return error_; }
 
     void render(const Engine& engine);
-    // Writes a PNG, making missing folders; false with error() set when it cannot.
+    // Writes a PNG whole or not at all, into an existing folder; false with error() set when it cannot.
     bool savePng(const std::filesystem::path& file);
     Rgb pixel(int x, int y) const;
     int width() const { return width_; }

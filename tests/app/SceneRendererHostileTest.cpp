@@ -13,6 +13,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "support/FullDisk.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -145,6 +147,33 @@ TEST_F(SceneRendererHostileTest, ALongTextRastersOnlyWhatFitsItsBoxAndOnlyOnce) 
             for (float x = -250; x < 250; x += 2) ink += at(c, x, y).r > 200;
         EXPECT_GT(ink, 50);
     }
+}
+
+TEST_F(SceneRendererHostileTest, AScreenshotIsWrittenWholeOrNotAtAll) {
+    GameObject* o = engine.createObject("Noise");
+    o->size = {1920, 1080};
+    o->addComponent<Image>()->sprite = engine.sprites().get("no_such_art_so_a_labelled_box");
+    SoftwareCanvas c(*art, *fonts);
+    c.render(engine);
+    fs::path shot = dir / "shot.png";
+    {
+        FullDisk full(1024);
+        ASSERT_TRUE(full.ok);
+        EXPECT_FALSE(c.savePng(shot));
+    }
+    EXPECT_NE(c.error().find("cannot write"), std::string::npos) << c.error();
+    EXPECT_FALSE(fs::exists(shot));
+    EXPECT_FALSE(fs::exists(dir / "shot.png.part"));
+
+    EXPECT_FALSE(c.savePng(dir / "missing" / "shot.png"));
+    EXPECT_NE(c.error().find("does not exist"), std::string::npos) << c.error();
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+
+    ASSERT_TRUE(c.savePng(shot)) << c.error();
+    SDL_Surface* back = IMG_Load(shot.string().c_str());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->w, 1920);
+    SDL_FreeSurface(back);
 }
 
 } // namespace

@@ -103,7 +103,7 @@ TEST(Script, EveryBadLineIsReportedWithItsNumber) {
         {"tapp Canvas", "unknown command 'tapp'"},
         {"scene", "scene needs a scene name"},
         {"advance", "advance needs a number of seconds"},
-        {"advance -1", "0 or more"},
+        {"advance -1", "from 0 to"},
         {"advance soon", "not 'soon'"},
         {"frames 1.5", "whole number"},
         {"tapxy 1", "tapxy needs X and Y"},
