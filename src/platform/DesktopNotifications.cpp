@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -77,6 +78,13 @@ void DesktopNotifications::store(const std::vector<Stored>& list) {
     for (auto& s : list)
         doc.push_back({{"id", s.id}, {"due", s.dueMs}, {"title", s.title}, {"message", s.message}, {"largeIcon", s.largeIcon}});
     engine_.prefs().setString(saveKey, doc.dump());
+    noteNextDue(list);
+}
+
+void DesktopNotifications::noteNextDue(const std::vector<Stored>& list) {
+    nextDueMs_ = INT64_MAX;
+    for (auto& s : list) nextDueMs_ = std::min(nextDueMs_, s.dueMs);
+    nextDueKnown_ = true;
 }
 
 void DesktopNotifications::cancelAll() { store({}); }
@@ -90,10 +98,14 @@ int DesktopNotifications::schedule(const LocalNotification& n) {
 
 void DesktopNotifications::poll() {
     reap(false);
-    auto list = pending();
     int64_t now = engine_.clock().nowMs();
+    if (nextDueKnown_ && now < nextDueMs_) return;
+    auto list = pending();
     auto due = std::stable_partition(list.begin(), list.end(), [&](const Stored& s) { return s.dueMs > now; });
-    if (due == list.end()) return;
+    if (due == list.end()) {
+        noteNextDue(list);
+        return;
+    }
     std::vector<Stored> shown(due, list.end());
     list.erase(due, list.end());
     store(list);

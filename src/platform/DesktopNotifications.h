@@ -54,6 +54,11 @@ private:
     Engine& engine_;
     std::filesystem::path notifier_;
     std::vector<pid_t> children_;
+    // The earliest due time of what this object last stored or read: until then a poll
+    // reads nothing, so an idle frame costs no parse and no allocation.
+    int64_t nextDueMs_ = 0;
+    bool nextDueKnown_ = false;
+    void noteNextDue(const std::vector<Stored>& list);
 };
 
 } // namespace qf
