@@ -1,6 +1,8 @@
-// Scene loading speed: a 2,000-object scene, written out and as placed prefabs; goal under 20 ms a load.
+// Scene loading speed: a 2,000-object scene, written out and as placed prefabs (goal under 20 ms a
+// load), a 2 MB scene, and one object of many members, which must parse in linear time.
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/Json.h"
 #include "engine/Prefab.h"
 #include "engine/SceneFile.h"
 #include "engine/SceneManager.h"
@@ -158,6 +160,39 @@ void BM_ParseWrittenOutScene2000(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SceneFile::parseScene(text, "bench", none));
 }
 BENCHMARK(BM_ParseWrittenOutScene2000)->Unit(benchmark::kMillisecond);
+
+// About 2 MB of scene text: the written-out scene's leaves repeated until the file is that big.
+std::string twoMegabytes() {
+    ojson objects = ojson::array();
+    size_t size = 0;
+    for (int r = 0; size < (2u << 20); ++r) {
+        ojson group{{"name", "Group " + std::to_string(r)}, {"children", ojson::array()}};
+        std::string path = "Group " + std::to_string(r);
+        for (int l = 0; l < leaves; ++l) group["children"].push_back(leaf(path, l));
+        size += group.dump().size();
+        objects.push_back(std::move(group));
+    }
+    return ojson{{"objects", objects}}.dump();
+}
+
+void BM_ParseSceneOf2MB(benchmark::State& state) {
+    std::string text = twoMegabytes();
+    PrefabLibrary none({});
+    for (auto _ : state) benchmark::DoNotOptimize(SceneFile::parseScene(text, "bench", none));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.SetLabel(std::to_string(text.size() / 1024) + " KB");
+}
+BENCHMARK(BM_ParseSceneOf2MB)->Unit(benchmark::kMillisecond);
+
+// One object of many members, which the ordered map once filled in quadratic time: linear now.
+void BM_ParseObjectOfManyMembers(benchmark::State& state) {
+    std::string text = "{";
+    for (int i = 0; i < state.range(0); ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    text += "}";
+    for (auto _ : state) benchmark::DoNotOptimize(parseStrict<ojson>(text));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ParseObjectOfManyMembers)->Arg(12500)->Arg(25000)->Arg(50000)->Complexity()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qf
