@@ -21,6 +21,7 @@
 #include "tutorial/Tutorial.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 namespace qf {
@@ -183,6 +184,8 @@ void Table::commonThingsOnCustomerSend() {
 }
 
 void Table::sendCutomer() {
+    // A counter read from a scene may sit at the top already: there it stops, no customer comes.
+    if (customerCounter == INT_MAX) return;
     ++customerCounter;
     if (customerCounter >= 1 && customerCounter <= totalCustomersOfLevel && customerManager) {
         if (!customerManager->hasFreeCustomer()) {
