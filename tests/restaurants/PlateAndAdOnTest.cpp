@@ -219,6 +219,32 @@ TEST_F(PlateAndAdOnTest, MainItemRoutingSendsTutorialIdsByLevelAndPlayedFlag) {
     }
 }
 
+TEST_F(PlateAndAdOnTest, AddOnRoutingSendsTutorialIdsByLevel) {
+    struct Case {
+        int level;
+        Table1_AdOns* tile;
+        bool octopusPlate;
+        std::vector<std::string> ids;
+    };
+    const std::vector<Case> cases = {
+        {5, salad, true, {"T1_A3"}},     {3, sandwich, true, {"T1_A2"}},
+        {9, sandwich, true, {"T1_A4"}},  {9, fries, true, {"T1_A4"}},
+        {4, tomato, false, {"T1_B2"}},   {7, bread, false, {"T1_B3"}},
+        {10, sauce, false, {"T1_B4"}},   {2, sandwich, true, {}},
+        {3, salad, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " " << c.tile->gameObject()->name());
+        economy->levelNumber = c.level;
+        table->placeMeatInPLate(cooked(c.octopusPlate ? static_cast<Table1_CookingItem*>(octopus) : cuttleFish));
+        table->tutorialIds.clear();
+        c.tile->onPointerClick();
+        EXPECT_EQ(table->tutorialIds, c.ids);
+        plateManager->doFreePlates();
+        step();
+    }
+}
+
 TEST_F(PlateAndAdOnTest, AddOnTilesShowOnlyWhenUnlockedAndTakeTheirStageLooks) {
     auto looks = [](const std::string& n) {
         std::vector<SpritePtr> out;
