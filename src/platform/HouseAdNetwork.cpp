@@ -223,7 +223,7 @@ std::unique_ptr<BannerView> HouseAdNetwork::createBanner(const std::string& adUn
     l->transform().setPosition(o->transform().position() + Vec2{50.0f, 0.0f});
     Text* t = l->addComponent<Text>();
     t->text = "House ad: Quillfern, seven kitchens to run";
-    t->fontSize = 28;
+    t->fontSize = 24;
     t->color = {0.25f, 0.12f, 0.05f, 1.0f};
     o->setActive(false);
     state->object = o;
