@@ -117,3 +117,27 @@ TEST_F(TargetScreenTest, NoUpgradeButtonWhenTheRestaurantIsComplete) {
 
 } // namespace
 } // namespace qf::test
+
+namespace qf::test {
+namespace {
+
+TEST_F(TargetScreenTest, OddJobValuesReadNothingOutsideTheScreensLists) {
+    // A rule number past the icons, a key job past the key images, a job past the stars, and
+    // screens that list fewer icons than the rules: nothing is read outside a list.
+    ui->sideTargetImages.resize(2);
+    ui->targetedIcons.resize(1);
+    ui->levelCounterStars.pop_back();
+    job(4, 3, {.thumbs = 2, .key = 7, .side = 3});
+    ui->showTargetScreen();
+    EXPECT_FALSE(ui->sideTarget->enabled());
+    EXPECT_EQ(ui->targetText->text, "2");
+    for (auto& k : ui->keysOnLevelTarget) EXPECT_FALSE(k->enabled());
+    EXPECT_EQ(lit(), 2);
+    EXPECT_EQ(ui->notificationText->text, "Get 2 thumbs up.Don't DISPOSE any item!");
+    job(4, 1, {.coins = 5, .side = 9}); // no such rule: no rule text
+    ui->showTargetScreen();
+    EXPECT_EQ(ui->notificationText->text, "Earn 5 coins.");
+}
+
+} // namespace
+} // namespace qf::test
