@@ -2,11 +2,16 @@
 // beneath, serving, the double-tap throw-away and the tutorial ids of the routing.
 #include "restaurants/R1Kitchen.h"
 
-#include "restaurants/r1/Table1_AdOnKinds.h"
+#include "restaurants/r1/Table1_CuttleFishBread.h"
+#include "restaurants/r1/Table1_CuttleFishSalad.h"
+#include "restaurants/r1/Table1_CuttleFishSauce.h"
 #include "restaurants/r1/Table1_CuttleFish.h"
 #include "restaurants/r1/Table1_CuttleFishPlate.h"
 #include "restaurants/r1/Table1_Octopus.h"
+#include "restaurants/r1/Table1_OctopusFries.h"
 #include "restaurants/r1/Table1_OctopusPlate.h"
+#include "restaurants/r1/Table1_OctopusSalad.h"
+#include "restaurants/r1/Table1_OctopusSandwich.h"
 #include "state/GameConstants.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "kitchen/UpgradeStage.h"
-#include "restaurants/r1/Table1_Managers.h"
+#include "restaurants/r1/Table1_ItemManager.h"
 #include "shell/SoundManager.h"
 #include "state/GameEconomy.h"
 #include "tutorial/Tutorial.h"

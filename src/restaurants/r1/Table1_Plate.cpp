@@ -8,7 +8,7 @@
 #include "kitchen/Item.h"
 #include "kitchen/RoutingTables.h"
 #include "kitchen/UpgradeStage.h"
-#include "restaurants/r1/Table1_Managers.h"
+#include "restaurants/r1/Table1_PlateManager.h"
 #include "tutorial/Tutorial.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "kitchen/Table.h"
 #include "kitchen/UpgradeStage.h"
-#include "restaurants/r1/Table1_Managers.h"
+#include "restaurants/r1/Table1_StoveManager.h"
 #include "state/GameEconomy.h"
 #include "tutorial/Tutorial.h"
 
