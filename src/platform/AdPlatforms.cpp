@@ -77,11 +77,13 @@ void AdPlatforms::install(Engine& engine, std::shared_ptr<VideoAds> p) { centre(
 void AdPlatforms::install(Engine& engine, std::shared_ptr<Reachability> p) { centre(engine).reach_ = std::move(p); }
 
 void AdPlatforms::update() {
-    // Each platform once, also when one object stands for several.
-    std::vector<AdService*> seen;
+    // Each platform once, also when one object stands for several. A fixed list: every frame
+    // runs this, and an idle frame allocates nothing.
+    AdService* seen[5] = {};
+    int count = 0;
     auto pollOnce = [&](AdService* s) {
-        if (!s || std::find(seen.begin(), seen.end(), s) != seen.end()) return;
-        seen.push_back(s);
+        if (!s || std::find(seen, seen + count, s) != seen + count) return;
+        seen[count++] = s;
         s->poll(engine());
     };
     pollOnce(mobile_.get());

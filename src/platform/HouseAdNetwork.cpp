@@ -281,8 +281,11 @@ void HouseAdNetwork::poll(Engine&) {
     events.drain();
     video_->poll(t);
     std::erase_if(secondAds_, [](auto& w) { return w.expired(); });
-    for (auto& w : std::vector(secondAds_))
+    // A copy, since a poll may add or drop ads; kept from frame to frame so it costs no allocation.
+    polling_.assign(secondAds_.begin(), secondAds_.end());
+    for (auto& w : polling_)
         if (auto a = w.lock()) a->poll(t);
+    polling_.clear();
     if (videoAdsStarted_ && videoAdsDue_ >= 0 && t >= videoAdsDue_) {
         videoAdsDue_ = -1;
         // An empty or failing service simply never becomes ready; the game only asks.

@@ -75,6 +75,7 @@ private:
     std::unique_ptr<Video> video_;
     std::vector<std::weak_ptr<Banner>> banners_;
     std::vector<std::weak_ptr<SecondAd>> secondAds_;
+    std::vector<std::weak_ptr<SecondAd>> polling_; // scratch for poll()
     bool videoAdsStarted_ = false;
     bool videoAdsReady_ = false;
     int64_t videoAdsDue_ = -1;
