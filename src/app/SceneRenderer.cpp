@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/SpriteLibrary.h"
 #include "engine/Text.h"
 
 #include <SDL.h>
@@ -64,7 +65,9 @@ void SceneRenderer::draw(const Engine& engine) {
                   static_cast<int>(std::lround(canvas.w)), static_cast<int>(std::lround(canvas.h))};
     SDL_RenderSetClipRect(renderer_, &clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    engine_ = &engine;
     for (auto& root : engine.roots()) drawObject(*root);
+    engine_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (frame_ % 60 == 0) evictStale();
 }
@@ -155,6 +158,8 @@ void SceneRenderer::drawImage(const GameObject& o, const Image& image) {
     bool filled = image.fillMethod != FillMethod::None;
     float fill = image.fillAmount();
     if (filled && fill <= 0.0f) return;
+
+    if (image.sliced && drawSliced(o, image)) return;
 
     Frame f = frameOf(o, scale_, offsetX_, offsetY_);
     float hw = o.size.x * 0.5f, hh = o.size.y * 0.5f;
@@ -368,6 +373,83 @@ void SceneRenderer::geometry(const Cached* tex, const SDL_Vertex* v, const int* 
     if (pieceIndices_.empty()) return;
     SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, pieces_.data(), static_cast<int>(pieces_.size()),
                        pieceIndices_.data(), static_cast<int>(pieceIndices_.size()));
+}
+
+bool SceneRenderer::drawSliced(const GameObject& o, const Image& image) {
+    if (!image.sprite || image.sprite->art.empty() || !engine_ || image.sliceBorder <= 0.0f || image.sliceScale <= 0.0f)
+        return false;
+    const std::string& art = image.sprite->art;
+    auto artSize = engine_->sprites().artSize(art);
+    if (!artSize || artSize->x <= 2 * image.sliceBorder || artSize->y <= 2 * image.sliceBorder) return false;
+    Frame f = frameOf(o, scale_, offsetX_, offsetY_);
+    Vec2 px = pixelScale(f);
+    float hw = o.size.x * 0.5f, hh = o.size.y * 0.5f;
+    if (hw <= 0.0f || hh <= 0.0f) return true;
+    // The art is rasterised where its border has the pixels it covers on screen.
+    int wantW = static_cast<int>(std::ceil(artSize->x * image.sliceScale * px.x));
+    int wantH = static_cast<int>(std::ceil(artSize->y * image.sliceScale * px.y));
+    std::string key;
+    SDL_Surface* s = art_.art(art, wantW, wantH, key);
+    if (!s) return false; // the placeholder, drawn simple
+    const Cached* tex = texture(key, s);
+    if (!tex) return false;
+    ++stats_.images;
+    SDL_Color col = toSdl(image.color);
+
+    // A horizontal or vertical fill draws the whole slicing over the filled part, so a bar keeps
+    // its rounded ends as it fills.
+    float cx = 0.0f, cy = 0.0f;
+    if (image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical) {
+        float fill = image.fillAmount();
+        if (fill <= 0.0f) return true;
+        if (image.fillMethod == FillMethod::Horizontal) {
+            cx = (image.fillOrigin == FillOrigin::Right ? 1.0f : -1.0f) * hw * (1.0f - fill);
+            hw *= fill;
+        } else {
+            cy = (image.fillOrigin == FillOrigin::Top ? 1.0f : -1.0f) * hh * (1.0f - fill);
+            hh *= fill;
+        }
+    }
+    // The border on screen, shrunk evenly where the rectangle is smaller than both borders.
+    float b = image.sliceBorder * image.sliceScale;
+    float bx = std::min(b, hw), by = std::min(b, hh);
+    float ub = image.sliceBorder / artSize->x, vb = image.sliceBorder / artSize->y;
+    const float xs[4] = {cx - hw, cx - hw + bx, cx + hw - bx, cx + hw};
+    const float ys[4] = {cy + hh, cy + hh - by, cy - hh + by, cy - hh}; // top to bottom
+    // Cell i spans [u0[i], u1[i]] of the art. Stretched cells start at the centre of the first
+    // texel wholly past the border, so the edge texel (a blend of border and middle) is not
+    // smeared across them.
+    float mu = (std::ceil(ub * static_cast<float>(tex->width)) + 0.5f) / static_cast<float>(tex->width);
+    float mv = (std::ceil(vb * static_cast<float>(tex->height)) + 0.5f) / static_cast<float>(tex->height);
+    mu = std::min(mu, 0.5f);
+    mv = std::min(mv, 0.5f);
+    const float u0[3] = {0.0f, mu, 1.0f - ub}, u1[3] = {ub, 1.0f - mu, 1.0f};
+    const float v0[3] = {0.0f, mv, 1.0f - vb}, v1[3] = {vb, 1.0f - mv, 1.0f};
+    bool straight = upright(f);
+    vertices_.clear();
+    indices_.clear();
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] >= ys[j]) continue;
+            SDL_Vertex tl = vertex(f, xs[i], ys[j], u0[i], v0[j], col);
+            SDL_Vertex br = vertex(f, xs[i + 1], ys[j + 1], u1[i], v1[j], col);
+            if (straight) {
+                blit(tex, tl, br, col);
+                continue;
+            }
+            int base = static_cast<int>(vertices_.size());
+            vertices_.push_back(tl);
+            vertices_.push_back(vertex(f, xs[i + 1], ys[j], u1[i], v0[j], col));
+            vertices_.push_back(br);
+            vertices_.push_back(vertex(f, xs[i], ys[j + 1], u0[i], v1[j], col));
+            indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    if (!straight && !vertices_.empty()) {
+        SDL_SetTextureColorMod(tex->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex->texture, 255);
+        geometry(tex, vertices_.data(), indices_.data(), static_cast<int>(indices_.size()));
+    }
+    return true;
 }
 
 void SceneRenderer::blit(const Cached* tex, const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight, SDL_Color col) {

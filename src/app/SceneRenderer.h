@@ -77,6 +77,8 @@ private:
     void drawText(const GameObject& o, const Text& text);
     const Cached* texture(const std::string& key, SDL_Surface* surface);
     Cached makeTexture(SDL_Surface* surface);
+    // Nine patches of the art over the object's rectangle; false when the art cannot be sliced.
+    bool drawSliced(const GameObject& o, const Image& image);
     // An upright rectangle: a plain fill or a texture copy.
     void blit(const Cached* tex, const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight, SDL_Color col);
     // Triangles drawn through SDL's geometry path, cut to pieces it can fill safely.
@@ -84,6 +86,7 @@ private:
     void evictStale();
 
     SDL_Renderer* renderer_;
+    const Engine* engine_ = nullptr; // the engine being drawn, during draw()
     ArtLibrary& art_;
     FontLibrary& fonts_;
     float scale_ = 1.0f, offsetX_ = 0.0f, offsetY_ = 0.0f;

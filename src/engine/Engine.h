@@ -47,6 +47,7 @@ public:
     PreferenceStore& prefs() { return *prefs_; }
     TextResources& resources() { return *resources_; }
     SpriteLibrary& sprites() { return *sprites_; }
+    const SpriteLibrary& sprites() const { return *sprites_; }
     RoutineScheduler& routines() { return *routines_; }
     TweenManager& tweens() { return *tweens_; }
     Input& input() { return *input_; }

@@ -31,6 +31,9 @@ void Image::visitFields(FieldVisitor& v) {
     v.field("fillClockwise", fillClockwise);
     v.field("raycastTarget", raycastTarget);
     v.field("preserveAspect", preserveAspect);
+    v.field("sliced", sliced);
+    v.field("sliceBorder", sliceBorder);
+    v.field("sliceScale", sliceScale);
 }
 
 } // namespace qf

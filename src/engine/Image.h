@@ -23,6 +23,14 @@ public:
     // Catches taps: a tap on this image goes to its object and stops there.
     bool raycastTarget = true;
     bool preserveAspect = false;
+    // Sliced: a border of sliceBorder art pixels on every side keeps its size when the image is
+    // stretched (corners as drawn, edges stretched along, the middle both ways), so one rounded
+    // panel serves every size. sliceScale is logical units per art pixel in the border. A
+    // horizontal or vertical fill shrinks the whole slicing to the filled part (a bar keeps its
+    // rounded ends); a radial fill is ignored.
+    bool sliced = false;
+    float sliceBorder = 0.0f;
+    float sliceScale = 1.0f;
 
     // 0..1, clamped on every write.
     float fillAmount() const { return fillAmount_; }

@@ -224,6 +224,80 @@ TEST_F(SceneRendererTest, PngAndSvgArtIsDrawnAndSized) {
     EXPECT_TRUE(logs.empty()) << logs.front();
 }
 
+// One rounded panel serves every size: the border keeps its size, the middle stretches.
+TEST_F(SceneRendererTest, SlicedImagesKeepTheirBorderWhenStretched) {
+    std::ofstream(dir / "frame.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
+<rect width="100" height="100" fill="#ff0000"/><rect x="20" y="20" width="60" height="60" fill="#0000ff"/></svg>)";
+    ArtLibrary::registerArtSizes(dir, engine.sprites());
+    struct Case {
+        Vec2 size;
+        float scale, rotation;
+        float border; // on screen, in logical units
+    };
+    const Case cases[] = {
+        {{600, 300}, 1, 0, 20},
+        {{600, 300}, 2, 0, 40},
+        {{300, 600}, 1, 90, 20}, // turned: the triangle path
+        {{60, 30}, 1, 0, 15},    // smaller than both borders: they shrink evenly
+    };
+    const Rgb red{255, 0, 0}, blue{0, 0, 255};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.size.x) + "x" + std::to_string(k.size.y) + " scale " + std::to_string(k.scale));
+        engine.clearScene();
+        GameObject* o = box("Panel", {0, 0}, k.size, {1, 1, 1, 1});
+        Image* img = o->getComponent<Image>();
+        img->sprite = engine.sprites().get("frame");
+        img->sliced = true;
+        img->sliceBorder = 20;
+        img->sliceScale = k.scale;
+        o->transform().localRotation = k.rotation;
+        SoftwareCanvas c(*art, *fonts);
+        c.render(engine);
+        // Screen half sizes after the turn.
+        float hx = (k.rotation == 0 ? k.size.x : k.size.y) * 0.5f, hy = (k.rotation == 0 ? k.size.y : k.size.x) * 0.5f;
+        float b = k.border;
+        EXPECT_TRUE(near(at(c, -hx + b * 0.5f, 0), red, 8)) << str(at(c, -hx + b * 0.5f, 0));
+        EXPECT_TRUE(near(at(c, hx - b * 0.5f, 0), red, 8));
+        EXPECT_TRUE(near(at(c, 0, hy - b * 0.5f), red, 8));
+        EXPECT_TRUE(near(at(c, 0, -hy + b * 0.5f), red, 8));
+        if (hx > b + 4 && hy > b + 4) {
+            EXPECT_TRUE(near(at(c, -hx + b + 4, 0), blue, 8)) << str(at(c, -hx + b + 4, 0));
+            EXPECT_TRUE(near(at(c, 0, hy - b - 4), blue, 8));
+            EXPECT_TRUE(near(at(c, 0, 0), blue, 8));
+        }
+        EXPECT_EQ(c.stats().placeholders, 0);
+    }
+
+    // A bar's fill keeps its rounded end: the border moves to where the fill stops.
+    {
+        engine.clearScene();
+        GameObject* o = box("Bar", {0, 0}, {600, 100}, {1, 1, 1, 1});
+        Image* img = o->getComponent<Image>();
+        img->sprite = engine.sprites().get("frame");
+        img->sliced = true;
+        img->sliceBorder = 20;
+        img->fillMethod = FillMethod::Horizontal;
+        img->setFillAmount(0.5f);
+        SoftwareCanvas c(*art, *fonts);
+        c.render(engine);
+        EXPECT_TRUE(near(at(c, -290, 0), red, 8));
+        EXPECT_TRUE(near(at(c, -150, 0), blue, 8));
+        EXPECT_TRUE(near(at(c, -10, 0), red, 8)) << str(at(c, -10, 0));
+        EXPECT_TRUE(near(at(c, 10, 0), background, 3));
+    }
+
+    // Clones carry the slicing like every field.
+    engine.clearScene();
+    GameObject* o = box("Panel", {0, 0}, {200, 100}, {1, 1, 1, 1});
+    o->getComponent<Image>()->sliced = true;
+    o->getComponent<Image>()->sliceBorder = 12;
+    o->getComponent<Image>()->sliceScale = 1.5f;
+    Image* copy = engine.instantiate(*o)->getComponent<Image>();
+    EXPECT_TRUE(copy->sliced);
+    EXPECT_EQ(copy->sliceBorder, 12);
+    EXPECT_EQ(copy->sliceScale, 1.5f);
+}
+
 TEST_F(SceneRendererTest, ArtNamesCannotLeaveTheSpritesFolder) {
     EXPECT_TRUE(art->findArt("../secret").empty());
     EXPECT_TRUE(art->findArt("/etc/passwd").empty());
