@@ -162,8 +162,22 @@ ICONS = [
 # sprite name -> layers drawn in order: (source, x, y, size) in a 128 x 128 picture.
 # A source is an icon of the set or "part:<name>" for tools/art_parts/<name>.svg.
 LAYERED = [
-    ("burnt_food", [("part:burnt_lump", 0, 0, 128), ("cloud", 58, 0, 60), ("dashing-away", 4, 8, 44)]),
+    # burnt food is black and smoking, so it never rests on colour alone
+    ("burnt_food", [("part:burnt_lump", 0, 0, 128), ("part:burnt_smoke", 60, -4, 60), ("part:burnt_smoke", 8, 6, 44)]),
     ("coin_stack", [("coin", 8, 40, 80), ("coin", 40, 30, 80), ("coin", 24, 0, 80)]),
+    # customers: a body of ours with an emoji face; the angry one also steams and shows the anger mark
+    ("customer_1_waiting", [("part:body_red", 0, 0, 128), ("neutral-face", 24, 0, 80)]),
+    ("customer_1_pleased", [("part:body_red", 0, 0, 128), ("grinning-face-with-smiling-eyes", 24, 0, 80)]),
+    ("customer_1_angry", [("part:body_red", 0, 0, 128), ("pouting-face", 24, 0, 80), ("anger-symbol", 88, 0, 36), ("dashing-away", 0, 4, 34)]),
+    ("customer_2_waiting", [("part:body_blue", 0, 0, 128), ("neutral-face", 24, 0, 80)]),
+    ("customer_2_pleased", [("part:body_blue", 0, 0, 128), ("smiling-face-with-smiling-eyes", 24, 0, 80)]),
+    ("customer_2_angry", [("part:body_blue", 0, 0, 128), ("pouting-face", 24, 0, 80), ("anger-symbol", 88, 0, 36), ("dashing-away", 0, 4, 34)]),
+    ("customer_3_waiting", [("part:body_green", 0, 0, 128), ("face-without-mouth", 24, 0, 80)]),
+    ("customer_3_pleased", [("part:body_green", 0, 0, 128), ("face-savoring-food", 24, 0, 80)]),
+    ("customer_3_angry", [("part:body_green", 0, 0, 128), ("angry-face", 24, 0, 80), ("anger-symbol", 88, 0, 36), ("dashing-away", 0, 4, 34)]),
+    ("customer_4_waiting", [("part:body_purple", 0, 0, 128), ("slightly-smiling-face", 24, 0, 80)]),
+    ("customer_4_pleased", [("part:body_purple", 0, 0, 128), ("smiling-face-with-heart-eyes", 24, 0, 80)]),
+    ("customer_4_angry", [("part:body_purple", 0, 0, 128), ("face-with-symbols-on-mouth", 24, 0, 80), ("anger-symbol", 88, 0, 36)]),
     # the tutorial's pointer: the fingertip on the picture's centre, over a tap ring
     ("tutorial_hand", [("part:tap_ring", 0, 0, 128), ("backhand-index-pointing-up", 40, 62, 64)]),
     # side rules of a job: what must not happen, crossed out
