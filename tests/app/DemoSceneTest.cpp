@@ -44,14 +44,16 @@ protected:
     SoftwareCanvas canvas{art, fonts};
 };
 
-TEST_F(DemoSceneTest, ScreenshotShowsPlaceholderArtFillsAndText) {
+TEST_F(DemoSceneTest, ScreenshotShowsArtFillsAndText) {
     canvas.render(engine);
     const Rgb back{33, 51, 77}; // the canvas image's colour
     EXPECT_TRUE(near(at(-900, 500), back));
     // The button, orange.
     EXPECT_TRUE(near(at(-200, 60), {242, 140, 38}));
-    // The missing sprite's placeholder, in its name's colour, above the name written in it.
-    EXPECT_TRUE(near(at(-620, -230), ArtLibrary::placeholderColor("demo_missing_art")));
+    // The octopus's art, kept to its shape: its reddish body at the middle, the backdrop beside it.
+    Rgb octopus = at(-620, -300);
+    EXPECT_GT(octopus.r, octopus.b + 60) << int(octopus.r) << "," << int(octopus.g) << "," << int(octopus.b);
+    EXPECT_TRUE(near(at(-620 - 150, -300), back));
     // The star's art, yellow at its middle.
     EXPECT_TRUE(near(at(620, -300), {245, 197, 24}, 10));
     // The clock fills three quarters clockwise from twelve: the top-left quarter is empty.
@@ -63,8 +65,8 @@ TEST_F(DemoSceneTest, ScreenshotShowsPlaceholderArtFillsAndText) {
     // The label's text is there: cream pixels in its rectangle.
     auto cream = [](Rgb c) { return c.r > 200 && c.g > 190 && c.b > 120 && c.b < 220; };
     EXPECT_GT(count(-300, -180, 300, -120, cream), 50);
-    EXPECT_EQ(canvas.stats().placeholders, 1);
-    EXPECT_EQ(logs.size(), 1u);
+    EXPECT_EQ(canvas.stats().placeholders, 0);
+    EXPECT_TRUE(logs.empty()) << logs.front();
 }
 
 TEST_F(DemoSceneTest, ATapChangesTheTextOnScreen) {
