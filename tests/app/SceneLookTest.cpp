@@ -110,6 +110,9 @@ TEST(SceneLookTest, LabelsOnButtonsAndBarsReachAContrastOf4_5To1) {
                 const Image* img = under->getComponent<Image>();
                 bool bar = img && img->sprite && img->sprite->art.rfind("bar_", 0) == 0;
                 if (!img || (!under->getComponent<Button>() && !bar)) return;
+                // A caption beside or below its button stands on whatever is there, not on the button.
+                Vec2 at = o.transform().localPosition;
+                if (std::fabs(at.x) > under->size.x * 0.5f || std::fabs(at.y) > under->size.y * 0.5f) return;
                 SCOPED_TRACE(pathOf(&o));
                 ++checked;
                 float ink = luminance(t->color.r, t->color.g, t->color.b);
