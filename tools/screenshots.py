@@ -41,7 +41,7 @@ SHOTS = {
     "main-menu-exit": ("Main Menu", [ACCEPT, "advance 1", "back", "advance 1"]),
     "loading": ("Loading", ["advance 0.5"]),
     "test-kitchen": ("Test Kitchen", ["advance 3"]),
-    "test-kitchen-paused": ("Test Kitchen", ["advance 2.6", 'tap "Canvas/Top Bar/Pause Button"', "advance 0.6"]),
+    "test-kitchen-paused": ("Test Kitchen", ["advance 3", 'tap "Canvas/Top Bar/Pause Button"', "advance 0.6"]),
     "test-kitchen-exit": ("Test Kitchen", ["back", "advance 0.6"]),
     "test-kitchen-results": ("Test Kitchen", ["advance 9"]),
     "demo": ("Demo", ["tap Canvas/Tap Button"]),
