@@ -134,8 +134,10 @@ ArtLibrary::ArtLibrary(std::filesystem::path spritesDir, FontLibrary& fonts, Log
 ArtLibrary::~ArtLibrary() { clearCache(); }
 
 int ArtLibrary::rasterSize(int pixels) {
-    // Coarser steps as art grows: a scale tween rasterises a few times, not every frame.
-    int step = pixels <= 256 ? 8 : pixels <= 1024 ? 16 : 32;
+    // Steps, so a scale tween rasterises a few times, not every frame. Art past 512 pixels (a
+    // backdrop) is rasterised exactly: copying it unscaled is far cheaper, and it rarely tweens.
+    if (pixels > 512) return std::min(pixels, 4096);
+    int step = pixels <= 256 ? 8 : 16;
     return std::clamp((std::max(pixels, 1) + step - 1) / step * step, 4, 4096);
 }
 

@@ -42,7 +42,7 @@ public:
     std::filesystem::path findArt(std::string_view art) const;
 
     // A sprite's pixels for drawing at about width x height (SVG is rasterised by librsvg at
-    // that size, rounded up a little so a tween does not rasterise every frame; PNG keeps its
+    // that size (below 512 pixels rounded up a little, so a tween does not rasterise every frame); PNG keeps its
     // own). Null when the art is missing or unreadable; that is logged once per name, with the
     // file and the reason. key names the surface for texture caches. Surfaces stay cached by
     // art and size until the cache outgrows its budget, least recently used first.

@@ -431,12 +431,22 @@ bool SceneRenderer::drawSliced(const GameObject& o, const Image& image) {
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] >= ys[j]) continue;
-            SDL_Vertex tl = vertex(f, xs[i], ys[j], u0[i], v0[j], col);
-            SDL_Vertex br = vertex(f, xs[i + 1], ys[j + 1], u1[i], v1[j], col);
             if (straight) {
-                blit(tex, tl, br, col);
+                // Whole output pixels, so neighbouring parts neither leave a gap nor overlap; the
+                // copy's source rectangle is whole texels, so the plain border fractions serve.
+                SDL_Vertex tl = vertex(f, xs[i], ys[j], i == 0 ? 0.0f : i == 1 ? ub : 1.0f - ub,
+                                       j == 0 ? 0.0f : j == 1 ? vb : 1.0f - vb, col);
+                SDL_Vertex br = vertex(f, xs[i + 1], ys[j + 1], i == 0 ? ub : i == 1 ? 1.0f - ub : 1.0f,
+                                       j == 0 ? vb : j == 1 ? 1.0f - vb : 1.0f, col);
+                for (SDL_Vertex* v : {&tl, &br}) {
+                    v->position.x = std::round(v->position.x);
+                    v->position.y = std::round(v->position.y);
+                }
+                if (br.position.x > tl.position.x && br.position.y > tl.position.y) blit(tex, tl, br, col);
                 continue;
             }
+            SDL_Vertex tl = vertex(f, xs[i], ys[j], u0[i], v0[j], col);
+            SDL_Vertex br = vertex(f, xs[i + 1], ys[j + 1], u1[i], v1[j], col);
             int base = static_cast<int>(vertices_.size());
             vertices_.push_back(tl);
             vertices_.push_back(vertex(f, xs[i + 1], ys[j], u1[i], v0[j], col));

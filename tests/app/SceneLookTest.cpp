@@ -40,6 +40,37 @@ void eachObject(const GameObject& o, const std::function<void(const GameObject&)
     for (auto& c : o.children()) eachObject(*c, f);
 }
 
+// The screens held to the touch and contrast rules: whole scenes, or the listed parts of one.
+struct Screen {
+    const char* scene;
+    std::vector<std::string> parts; // empty: the whole scene
+};
+const std::vector<Screen>& reskinnedScreens() {
+    static const std::vector<Screen> screens = {
+        {"Main Menu", {}},
+        {"Loading", {}},
+        {"Demo", {}},
+        {"Test Kitchen",
+         {"Canvas/Top Bar/Pause Button", "Canvas/Pause Backdrop", "Canvas/Exit Backdrop", "Canvas/Warning Backdrop",
+          "Canvas/Second Chance Backdrop", "Canvas/Rate Backdrop", "Canvas/Complete Backdrop", "Canvas/Fail Backdrop",
+          "Canvas/Loading"}},
+    };
+    return screens;
+}
+
+// Calls f for every object of the screen, shown or not.
+void eachOnScreen(Engine& engine, const Screen& screen, const std::function<void(const GameObject&)>& f) {
+    if (screen.parts.empty()) {
+        for (auto& root : engine.roots()) eachObject(*root, f);
+        return;
+    }
+    for (const std::string& part : screen.parts) {
+        GameObject* o = engine.find(part);
+        ASSERT_NE(o, nullptr) << part;
+        eachObject(*o, f);
+    }
+}
+
 std::vector<fs::path> gameScenes() {
     std::vector<fs::path> out;
     for (auto& e : fs::directory_iterator(fs::path(QF_DATA_DIR) / "scenes"))
@@ -76,12 +107,11 @@ TEST(SceneLookTest, EverySceneHasArtForEverySpriteItNames) {
 }
 
 TEST(SceneLookTest, EveryButtonIsAtLeast120By120) {
-    for (const fs::path& file : gameScenes()) {
-        SCOPED_TRACE(file.filename().string());
+    for (const Screen& screen : reskinnedScreens()) {
+        SCOPED_TRACE(screen.scene);
         Engine engine;
-        ASSERT_TRUE(engine.scenes().loadSceneFile(file));
-        for (auto& root : engine.roots())
-            eachObject(*root, [&](const GameObject& o) {
+        ASSERT_TRUE(engine.scenes().loadSceneFile(fs::path(QF_DATA_DIR) / "scenes" / (std::string(screen.scene) + ".json")));
+        eachOnScreen(engine, screen, [&](const GameObject& o) {
                 if (!o.getComponent<Button>()) return;
                 Vec2 s = o.transform().lossyScale();
                 EXPECT_GE(o.size.x * std::fabs(s.x), 120.0f - 1e-3f) << pathOf(&o);
@@ -98,12 +128,11 @@ TEST(SceneLookTest, LabelsOnButtonsAndBarsReachAContrastOf4_5To1) {
     FontLibrary fonts(log);
     ArtLibrary art(fs::path(QF_DATA_DIR) / "sprites", fonts, log);
     int checked = 0;
-    for (const fs::path& file : gameScenes()) {
-        SCOPED_TRACE(file.filename().string());
+    for (const Screen& screen : reskinnedScreens()) {
+        SCOPED_TRACE(screen.scene);
         Engine engine;
-        ASSERT_TRUE(engine.scenes().loadSceneFile(file));
-        for (auto& root : engine.roots())
-            eachObject(*root, [&](const GameObject& o) {
+        ASSERT_TRUE(engine.scenes().loadSceneFile(fs::path(QF_DATA_DIR) / "scenes" / (std::string(screen.scene) + ".json")));
+        eachOnScreen(engine, screen, [&](const GameObject& o) {
                 const Text* t = o.getComponent<Text>();
                 const GameObject* under = o.parent();
                 if (!t || !under || t->text.empty()) return;

@@ -286,6 +286,26 @@ TEST_F(SceneRendererTest, SlicedImagesKeepTheirBorderWhenStretched) {
         EXPECT_TRUE(near(at(c, 10, 0), background, 3));
     }
 
+    // At a scale that puts the parts' edges between output pixels, no gap shows the canvas through.
+    {
+        engine.clearScene();
+        GameObject* o = box("Panel", {0, 0}, {601, 301}, {1, 1, 1, 1});
+        Image* img = o->getComponent<Image>();
+        img->sprite = engine.sprites().get("frame");
+        img->sliced = true;
+        img->sliceBorder = 20;
+        SoftwareCanvas c(*art, *fonts, 1013, 571);
+        c.render(engine);
+        float s = 1013.0f / 1920.0f;
+        int gaps = 0;
+        for (int x = static_cast<int>(506 - 290 * s); x < static_cast<int>(506 + 290 * s); ++x)
+            for (int y : {static_cast<int>(285 - 140 * s), 285})
+                gaps += near(c.pixel(x, y), background, 12);
+        for (int y = static_cast<int>(285 - 140 * s); y < static_cast<int>(285 + 140 * s); ++y)
+            gaps += near(c.pixel(static_cast<int>(506 - 290 * s), y), background, 12);
+        EXPECT_EQ(gaps, 0);
+    }
+
     // Clones carry the slicing like every field.
     engine.clearScene();
     GameObject* o = box("Panel", {0, 0}, {200, 100}, {1, 1, 1, 1});
