@@ -81,6 +81,20 @@ TEST_F(Table1LayerTest, FillRequestsWhileWorkingOrForAFullGlassAreDropped) {
     EXPECT_FALSE(juicer->isWorking);
 }
 
+TEST_F(Table1LayerTest, AFillRequestOnTheWayHomeTurnsTheMachineBackToTheGlass) {
+    Tabl1_JuiceHolder* h = open(juiceHolder(0, 300.0f));
+    h->glass->isFilled = true;
+    juicer->transform().setPosition({0.0f, 0.0f});
+    holders->glassFilled(); // nothing to fill: home
+    stepSeconds(0.15);
+    // Served meanwhile: the empty glass asks, and the trip home gives way.
+    h->glass->isFilled = false;
+    h->fillGlass(h->glass->gameObject());
+    stepSeconds(1.0);
+    EXPECT_EQ(juicer->transform().position(), jugSpot(h));
+    EXPECT_TRUE(juicer->pouringImages->activeSelf());
+}
+
 // Records the juicer's stage when the shared refresh reaches the stoves, its first step.
 class StageProbeStove : public Stove {
     QF_COMPONENT(StageProbeStove)
