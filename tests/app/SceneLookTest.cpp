@@ -53,7 +53,7 @@ const std::vector<Screen>& reskinnedScreens() {
         {"Test Kitchen",
          {"Canvas/Top Bar/Pause Button", "Canvas/Pause Backdrop", "Canvas/Exit Backdrop", "Canvas/Warning Backdrop",
           "Canvas/Second Chance Backdrop", "Canvas/Rate Backdrop", "Canvas/Complete Backdrop", "Canvas/Fail Backdrop",
-          "Canvas/Loading"}},
+          "Canvas/Loading", "Canvas/Top Bar/Shop Button", "Canvas/Shop Backdrop"}},
     };
     return screens;
 }
@@ -177,7 +177,7 @@ TEST(SceneLookTest, LabelsOnButtonsAndBarsReachAContrastOf4_5To1) {
                 EXPECT_GE(worst, 4.5f);
             });
     }
-    EXPECT_GT(checked, 20);
+    EXPECT_GT(checked, 30);
     EXPECT_TRUE(logs.empty()) << logs.front();
 }
 
