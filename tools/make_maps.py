@@ -658,7 +658,7 @@ def build(map_name):
             "watchVideoButton": "Canvas/Energy Backdrop/Energy Dialog/Video Button",
             "energyForShowOnBar": {"object": "Canvas/HUD/Energy/Energy Icon", "component": "Image"},
             "textForEnergy": {"object": "Canvas/HUD/Energy/Energy Count", "component": "Text"},
-            "gemsPerEnergy": 10, "energyRefillTimer": 20, "energyBuyAndAdd": 5,
+            "gemsPerEnergy": 5, "energyRefillTimer": 20, "energyBuyAndAdd": 5,
         }},
         {"class": "AchievmentAndMissionManager", "fields": {
             "levelAndUpgradeManager": {"object": "Map", "component": "LevelAndUpgradeManager"}}},
