@@ -294,7 +294,8 @@ def hud(event, map_name):
              text("Gem Count", "0", (190, 80), (30, 0), 44, INK, display=True, wrap=False)]),
         obj("Energy", (300, 90), (-100, 475), [image("pill_panel", tap=False)],
             [sprite_obj("Energy Icon", "energy_icon", (80, 80), (-120, 0)),
-             text("Energy Count", "0", (190, 80), (30, 0), 44, INK, display=True, wrap=False)]),
+             text("Energy Count", "0", (190, 80), (30, 0), 44, INK, display=True, wrap=False),
+             text("Energy Timer", "Time to Refill: ---", (300, 44), (0, -68), 26, INK, wrap=False)]),
     ]
     if event:
         items.append(obj("Letters", (120, 90), (150, 475), [image("pill_panel", tap=False)],
@@ -477,11 +478,16 @@ def energy_dialog():
     p = "Canvas/Energy Backdrop/Energy Dialog"
     children = [
         sprite_obj("Energy Big", "energy_icon", (150, 150), (0, 160)),
-        text("Message", "Energy refills over time, or watch a video for one more.", (700, 120), (0, 40), 38, INK),
-        {"prefab": "Video Button", "transform": {"position": [-150, -170], "scale": 0.8},
+        text("Message", "Energy refills over time, or watch a video for one more.", (700, 90), (0, 60), 36, INK),
+        text("Full Energy", "", (700, 60), (0, -20), 36, INK, wrap=False),
+        obj("Buy", (240, 110), (-265, -170), [image("button_green"), {"class": "Button"},
+                                             action({"object": "Map", "component": "EnergyHandler"}, "clickOnBuyEnergyButton")],
+            [sprite_obj("Buy Gem", "gem_icon", (70, 70), (-70, 0)),
+             text("Buy Price", "0", (150, 90), (30, 0), 44, WHITE, display=True, wrap=False)], active=False),
+        {"prefab": "Video Button", "transform": {"position": [15, -170], "scale": 0.75},
          "overrides": [{"component": "Korvel_Rewarded_Canvas", "field": "energyHandler",
                         "value": {"object": "Map", "component": "EnergyHandler"}}]},
-        button("Ok", "OK", (220, 110), (200, -170), "clickOnCrossOfDialogues", "button_green",
+        button("Ok", "OK", (190, 110), (295, -170), "clickOnCrossOfDialogues", "button_green",
                target={"object": "Map", "component": "EnergyHandler"}, object_arg=p),
     ]
     return dialog("Energy Dialog", (820, 520), children, "Energy Backdrop")
@@ -658,6 +664,10 @@ def build(map_name):
             "watchVideoButton": "Canvas/Energy Backdrop/Energy Dialog/Video Button",
             "energyForShowOnBar": {"object": "Canvas/HUD/Energy/Energy Icon", "component": "Image"},
             "textForEnergy": {"object": "Canvas/HUD/Energy/Energy Count", "component": "Text"},
+            "textForEnergyRefillTimer": {"object": "Canvas/HUD/Energy/Energy Timer", "component": "Text"},
+            "buyButtonOfBuyEnergy": {"object": "Canvas/Energy Backdrop/Energy Dialog/Buy", "component": "Button"},
+            "energyBuyInfo": {"object": "Canvas/Energy Backdrop/Energy Dialog/Buy/Buy Price", "component": "Text"},
+            "fullEnergyText": {"object": "Canvas/Energy Backdrop/Energy Dialog/Full Energy", "component": "Text"},
             "gemsPerEnergy": 5, "energyRefillTimer": 20, "energyBuyAndAdd": 5,
         }},
         {"class": "AchievmentAndMissionManager", "fields": {
