@@ -21,17 +21,15 @@ data/sprites/ (see the notice); this tool never writes over a file it did not ma
 """
 
 import argparse
-import base64
-import hashlib
 import io
 import json
 import os
 import re
-import shutil
-import subprocess
 import sys
 import tarfile
-import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from npm_package import fetch_pinned  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SPRITES = os.path.join(ROOT, "data", "sprites")
@@ -194,28 +192,7 @@ def fail(msg):
 
 def fetch(tarball):
     """The package tarball's bytes, checked against the pinned integrity."""
-    if tarball:
-        with open(tarball, "rb") as fh:
-            data = fh.read()
-    else:
-        if not shutil.which("npm"):
-            fail("npm is needed to fetch the icon set (or pass --tarball FILE)")
-        tmp = tempfile.mkdtemp(prefix="qf-art-")
-        try:
-            subprocess.run(["npm", "pack", f"{PACKAGE}@{VERSION}", "--pack-destination", tmp, "--silent"],
-                           check=True, stdout=subprocess.DEVNULL)
-            found = [f for f in os.listdir(tmp) if f.endswith(".tgz")]
-            if len(found) != 1:
-                fail("npm pack did not leave one tarball")
-            with open(os.path.join(tmp, found[0]), "rb") as fh:
-                data = fh.read()
-        finally:
-            shutil.rmtree(tmp, ignore_errors=True)
-    algo, want = INTEGRITY.split("-", 1)
-    got = base64.b64encode(hashlib.new(algo, data).digest()).decode()
-    if got != want:
-        fail(f"the package does not match the pinned {PACKAGE}@{VERSION} ({algo} {got}); nothing written")
-    return data
+    return fetch_pinned("art.py", PACKAGE, VERSION, INTEGRITY, tarball, "the icon set")
 
 
 def read_set(data):

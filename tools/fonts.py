@@ -13,15 +13,13 @@ FILES maps each file written under data/fonts/ to its path inside the package.
 """
 
 import argparse
-import base64
-import hashlib
 import io
 import os
-import shutil
-import subprocess
 import sys
 import tarfile
-import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from npm_package import fetch_pinned  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FONTS = os.path.join(ROOT, "data", "fonts")
@@ -42,28 +40,8 @@ def fail(msg):
 
 
 def fetch(tarball):
-    if tarball:
-        with open(tarball, "rb") as fh:
-            data = fh.read()
-    else:
-        if not shutil.which("npm"):
-            fail("npm is needed to fetch the font (or pass --tarball FILE)")
-        tmp = tempfile.mkdtemp(prefix="qf-fonts-")
-        try:
-            subprocess.run(["npm", "pack", f"{PACKAGE}@{VERSION}", "--pack-destination", tmp, "--silent"],
-                           check=True, stdout=subprocess.DEVNULL)
-            found = [f for f in os.listdir(tmp) if f.endswith(".tgz")]
-            if len(found) != 1:
-                fail("npm pack did not leave one tarball")
-            with open(os.path.join(tmp, found[0]), "rb") as fh:
-                data = fh.read()
-        finally:
-            shutil.rmtree(tmp, ignore_errors=True)
-    algo, want = INTEGRITY.split("-", 1)
-    got = base64.b64encode(hashlib.new(algo, data).digest()).decode()
-    if got != want:
-        fail(f"the package does not match the pinned {PACKAGE}@{VERSION} ({algo} {got}); nothing written")
-    return data
+    """The package tarball's bytes, checked against the pinned integrity."""
+    return fetch_pinned("fonts.py", PACKAGE, VERSION, INTEGRITY, tarball, "the font")
 
 
 def main():
