@@ -70,21 +70,7 @@ void EventLevel::letterAndButtonStatus() {
 Routine EventLevel::letterAddAnimation() { return keyAddAnimation(); }
 
 void EventLevel::selectLevel() {
-    if (SoundManager* s = SoundManager::_instance) s->buttonSound(1.0f);
-    if (!levelManager) return;
-    if (!isOpen) {
-        levelManager->ShowWhyLevelCantOpen(requiredLetters, true);
-        return;
-    }
-    if (!GameEconomy::instance || GameEconomy::instance->SET_GET_TOTAL_ENERGY_OF_GAME() <= 0) {
-        levelManager->showEnergyLowMsg();
-        return;
-    }
-    if (subLevelNumbers > 3) {
-        levelManager->showNoJobAvailableDialogue();
-        return;
-    }
-    if (!chooseJob(true, eventName)) return;
+    if (!passTapChecks(requiredLetters, true, eventName)) return;
     levelManager->showTargetScreen();
 }
 

@@ -180,22 +180,26 @@ bool Level::isJobInDocumentOf(const GameEconomy& economy) const {
     return LevelManager::isJobInDocument(economy.orderData, levelNumber, subLevelNumbers);
 }
 
-void Level::selectLevel() {
+bool Level::passTapChecks(int required, bool event, const std::string& eventName) {
     if (SoundManager* s = SoundManager::_instance) s->buttonSound(1.0f);
-    if (!levelManager) return;
+    if (!levelManager) return false;
     if (!isOpen) {
-        levelManager->ShowWhyLevelCantOpen(requiredKeys, true);
-        return;
+        levelManager->ShowWhyLevelCantOpen(required, true);
+        return false;
     }
     if (!GameEconomy::instance || GameEconomy::instance->SET_GET_TOTAL_ENERGY_OF_GAME() <= 0) {
         levelManager->showEnergyLowMsg();
-        return;
+        return false;
     }
     if (subLevelNumbers > 3) {
         levelManager->showNoJobAvailableDialogue();
-        return;
+        return false;
     }
-    if (!chooseJob(false, {})) return;
+    return chooseJob(event, eventName);
+}
+
+void Level::selectLevel() {
+    if (!passTapChecks(requiredKeys, false, {})) return;
     if (isAssetBundleScene)
         loadAssetBundleTables();
     else

@@ -71,6 +71,9 @@ protected:
     // Shared by the regular and the event tap: loads the job, stores the choice and names the scene.
     // False when the job is not in the shipped document (the player has been told).
     bool chooseJob(bool event, const std::string& eventName);
+    // The tap checks in their order (open, energy, jobs left, the job itself); true when the
+    // job is chosen and the node may go on to its target screen.
+    bool passTapChecks(int required, bool event, const std::string& eventName);
     bool isJobInDocumentOf(const GameEconomy& economy) const;
     void drawDone(const std::string& dueKey, const std::string& addedKey, const std::string& totalKey);
 };
