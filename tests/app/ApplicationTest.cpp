@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "AppRunFixture.h"
 
 #include "engine/PreferenceStore.h"
 
@@ -17,31 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ApplicationTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("qf-app-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    int run(std::vector<std::string> args) {
-        out.str("");
-        err.str("");
-        return Application::run(args, out, err);
-    }
-    fs::path write(const std::string& name, const std::string& text) {
-        fs::path p = dir / name;
-        std::ofstream(p) << text;
-        return p;
-    }
-    std::string saves() const { return (dir / "saves").string(); }
-
-    fs::path dir;
-    std::ostringstream out, err;
-};
+class ApplicationTest : public AppRunFixture {};
 
 TEST_F(ApplicationTest, BadInputGivesOneClearMessageAndExitCodeTwo) {
     fs::path blocker = write("not-a-dir", "x");

@@ -1,6 +1,7 @@
 // Scripts and command lines that once crashed, hung, wrapped around or reported success: each is
 // refused with one clear message, or fails the way the same fault fails in a frame.
 #include "app/Application.h"
+#include "AppRunFixture.h"
 
 #include "engine/PreferenceStore.h"
 
@@ -19,31 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HostileRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("qf-hostile-run-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    int run(std::vector<std::string> args) {
-        out.str("");
-        err.str("");
-        return Application::run(args, out, err);
-    }
-    fs::path write(const std::string& name, const std::string& text) {
-        fs::path p = dir / name;
-        std::ofstream(p, std::ios::binary) << text;
-        return p;
-    }
-    std::string saves() const { return (dir / "saves").string(); }
-
-    fs::path dir;
-    std::ostringstream out, err;
-};
+class HostileRunTest : public AppRunFixture {};
 
 TEST_F(HostileRunTest, ScriptLinesPastTheirBoundsAreRefused) {
     struct Case {
