@@ -304,6 +304,7 @@ ART = {
     "button_red": (button, ("#c62828",)),
     "button_orange": (button, ("#c45100",)),
     "button_purple": (button, ("#6a3d9a",)),
+    "button_grey": (button, ("#7a7068",)),
     "button_round_yellow": (round_button, ("#f4b400",)),
     "button_round_blue": (round_button, ("#1e6fc8",)),
     "button_round_green": (round_button, ("#2e7d32",)),

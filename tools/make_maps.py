@@ -91,10 +91,26 @@ def obj(name, size=None, pos=(0, 0), components=None, children=None, active=True
     return o
 
 
+# Art drawn with a rounded border: sprite -> (border in art pixels, logical units per art pixel).
+# Sliced, the corners keep their shape at any size instead of stretching with the object.
+SLICED = {name: (44, 1) for name in ("button_green", "button_blue", "button_orange", "button_red", "button_purple",
+                                     "button_grey", "dialog_panel", "pill_panel")}
+SLICED["hud_bar"] = (24, 2.2)
+
+# Nothing a thumb taps on the maps is smaller than this, in canvas units.
+MIN_TAP = 120
+
+
 def image(sprite=None, color=None, tap=True, fill=None):
     f = {}
     if sprite:
         f["sprite"] = sprite
+        if sprite in SLICED:
+            border, scale = SLICED[sprite]
+            f["sliced"] = True
+            f["sliceBorder"] = border
+            if scale != 1:
+                f["sliceScale"] = scale
     if color:
         f["color"] = color
     if not tap:
@@ -125,6 +141,7 @@ UI = {"object": "Canvas", "component": "UpgradesAndLevelUI"}
 
 def button(name, label, size, pos, op, sprite="button_green", target=UI, number=None, text_arg=None, object_arg=None,
            icon=None, font_size=44, active=True):
+    size = (max(size[0], MIN_TAP), max(size[1], MIN_TAP))
     children = []
     if icon:
         children.append(sprite_obj(name + " Icon", icon, (size[1] * 0.7, size[1] * 0.7), (-size[0] / 2 + size[1] * 0.5, 0)))
@@ -137,7 +154,7 @@ def button(name, label, size, pos, op, sprite="button_green", target=UI, number=
 
 
 def close_button(path_of_dialog, pos, op="clickOnCrossButtonOfDialogue", target=UI):
-    return button("Close", None, (110, 110), pos, op, "button_close", target, object_arg=path_of_dialog)
+    return button("Close", None, (MIN_TAP, MIN_TAP), pos, op, "button_close", target, object_arg=path_of_dialog)
 
 
 def dialog(name, size, children, backdrop_name=None):
@@ -304,7 +321,7 @@ def hud(event, map_name):
         items.append(obj("Keys", (240, 90), (210, 475), [image("pill_panel", tap=False)],
                          [sprite_obj("Key Icon", "key_icon", (80, 80), (-90, 0)),
                           text("Key Count", "0", (150, 80), (30, 0), 44, INK, display=True, wrap=False)]))
-    items.append(button("Home", None, (110, 110), (880, 475), "goToMainMenu", "button_round", icon=None))
+    items.append(button("Home", None, (MIN_TAP, MIN_TAP), (880, 475), "goToMainMenu", "button_round", icon=None))
     items[-1]["children"] = [sprite_obj("Home Icon", "home_icon", (70, 70))]
     if event:
         items.append(button("Back To Map", "MAP", (240, 100), (620, 475), "clickOnBacktToLevelMap", "button_blue", icon="map_icon",
@@ -427,7 +444,7 @@ def upgrade_dialogs():
     up_children = [
         text("Name", "", (700, 90), (0, 260), 56, WHITE, display=True, wrap=False),
         row("Advantage", 130), row("Quantity", 10), short,
-        obj("Price", (300, 110), (-170, -210), [image("button_green"), {"class": "Button"},
+        obj("Price", (300, MIN_TAP), (-170, -210), [image("button_green"), {"class": "Button"},
                                                  action(UI, "clickOnBuyUpgradeButton")],
             [sprite_obj("Price Coin", "coin_icon", (70, 70), (-100, 0)),
              text("Price Amount", "0", (180, 90), (30, 0), 48, WHITE, display=True, wrap=False)]),
@@ -442,7 +459,7 @@ def upgrade_dialogs():
              text("Needs Held", "/0", (150, 80), (-30, 0), 40, INK, wrap=False),
              sprite_obj("Needs Gem", "gem_icon", (70, 70), (110, 0)),
              text("Needs Gems", "0", (150, 80), (220, 0), 40, INK, wrap=False)]),
-        obj("Pay", (420, 120), (-120, -180), [image("button_green"), {"class": "Button"},
+        obj("Pay", (420, MIN_TAP), (-120, -180), [image("button_green"), {"class": "Button"},
                                               action(UI, "clickOnBuyUpgradeFromOutOfCurrencyButton")],
             [sprite_obj("Pay Coin", "coin_icon", (60, 60), (-160, 0)),
              text("Pay Coins", "0", (120, 80), (-70, 0), 40, WHITE, display=True, wrap=False),
@@ -477,20 +494,20 @@ def shop_dialog():
 def energy_dialog():
     p = "Canvas/Energy Backdrop/Energy Dialog"
     children = [
-        sprite_obj("Energy Big", "energy_icon", (150, 150), (0, 160)),
-        text("Message", "Energy refills over time, or watch a video for one more.", (700, 90), (0, 60), 36, INK),
-        text("Full Energy", "", (700, 60), (0, -20), 36, INK, wrap=False),
-        obj("Buy", (240, 110), (-265, -170), [image("button_green"), {"class": "Button"},
-                                             action({"object": "Map", "component": "EnergyHandler"}, "clickOnBuyEnergyButton")],
-            [sprite_obj("Buy Gem", "gem_icon", (70, 70), (-70, 0)),
-             text("Buy Price", "0", (150, 90), (30, 0), 44, WHITE, display=True, wrap=False)], active=False),
-        {"prefab": "Video Button", "transform": {"position": [15, -170], "scale": 0.75},
+        sprite_obj("Energy Big", "energy_icon", (150, 150), (0, 190)),
+        text("Message", "Energy refills over time, or watch a video for one more.", (700, 90), (0, 80), 36, INK),
+        text("Full Energy", "", (700, 60), (0, 0), 36, INK, wrap=False),
+        obj("Buy", (260, MIN_TAP), (-200, -100), [image("button_green"), {"class": "Button"},
+                                                 action({"object": "Map", "component": "EnergyHandler"}, "clickOnBuyEnergyButton")],
+            [sprite_obj("Buy Gem", "gem_icon", (70, 70), (-75, 0)),
+             text("Buy Price", "0", (150, 90), (35, 0), 44, WHITE, display=True, wrap=False)], active=False),
+        {"prefab": "Video Button", "transform": {"position": [180, -100], "scale": 0.93},
          "overrides": [{"component": "Korvel_Rewarded_Canvas", "field": "energyHandler",
                         "value": {"object": "Map", "component": "EnergyHandler"}}]},
-        button("Ok", "OK", (190, 110), (295, -170), "clickOnCrossOfDialogues", "button_green",
+        button("Ok", "OK", (240, MIN_TAP), (0, -225), "clickOnCrossOfDialogues", "button_green",
                target={"object": "Map", "component": "EnergyHandler"}, object_arg=p),
     ]
-    return dialog("Energy Dialog", (820, 520), children, "Energy Backdrop")
+    return dialog("Energy Dialog", (860, 600), children, "Energy Backdrop")
 
 
 def loading_screen():

@@ -30,6 +30,8 @@ void Gift::revealAt(size_t k, int levelsDone) {
     GameObject* node = levels[k].get();
     if (!node) return;
     node->setActive(true);
+    // The scene keeps a gated node small at its gate; in place it is full size, also on a later visit.
+    node->transform().localScale = {1.0f, 1.0f};
     if (k < levelPositions.size() && levelPositions[k]) node->transform().setPosition(levelPositions[k]->transform().position());
     if (auto* l = node->getComponent<Level>()) {
         l->isGiftOpened = true;

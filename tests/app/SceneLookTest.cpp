@@ -8,8 +8,11 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/PreferenceStore.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
+#include "progression/MapKeys.h"
+#include "state/GameConstants.h"
 
 #include <SDL.h>
 
@@ -117,6 +120,37 @@ TEST(SceneLookTest, EveryButtonIsAtLeast120By120) {
                 EXPECT_GE(o.size.x * std::fabs(s.x), 120.0f - 1e-3f) << pathOf(&o);
                 EXPECT_GE(o.size.y * std::fabs(s.y), 120.0f - 1e-3f) << pathOf(&o);
             });
+    }
+}
+
+// The maps as a player who has come far finds them: every gate open (nodes in place at full
+// size), then every button of the scene, shown or not, is checked at rest.
+TEST(SceneLookTest, EveryTapOnTheMapsIsAtLeast120By120) {
+    for (const char* scene : {"Level Map From Table 1 to 4", "Level Map From Table 6", "Event 1"}) {
+        SCOPED_TRACE(scene);
+        Engine engine;
+        PreferenceStore& prefs = engine.prefs();
+        prefs.setInt("HasAgreedWithPrivacy", 1);
+        prefs.setInt(GameConstants::levelNumber, 130);
+        prefs.setInt(GameConstants::keyValue, 1000);
+        prefs.setInt(mapkeys::join(GameConstants::eventLettersValue, "EVENT_1"), 1000);
+        if (std::string(scene) == "Event 1") prefs.setString(GameConstants::isEventSelected, GameConstants::eventSelectedYes);
+        for (int n = 1; n <= 4; ++n) {
+            prefs.setInt(mapkeys::join(GameConstants::giftOpenStatus, n), 1);
+            prefs.setInt(mapkeys::join(GameConstants::eventGiftOpenStatus, "EVENT_1", n), 1);
+        }
+        ASSERT_TRUE(engine.scenes().loadSceneFile(fs::path(QF_DATA_DIR) / "scenes" / (std::string(scene) + ".json")));
+        for (int i = 0; i < 90; ++i) engine.step(1.0 / 60.0);
+        int buttons = 0;
+        for (auto& root : engine.roots())
+            eachObject(*root, [&](const GameObject& o) {
+                if (!o.getComponent<Button>()) return;
+                ++buttons;
+                Vec2 s = o.transform().lossyScale();
+                EXPECT_GE(o.size.x * std::fabs(s.x), 120.0f - 1e-3f) << pathOf(&o);
+                EXPECT_GE(o.size.y * std::fabs(s.y), 120.0f - 1e-3f) << pathOf(&o);
+            });
+        EXPECT_GT(buttons, 40);
     }
 }
 

@@ -19,6 +19,7 @@ protected:
         for (int n = first; n <= last; ++n) {
             auto* node = std::is_same_v<G, EventGift> ? static_cast<Level*>(addNode<EventLevel>(n)) : addNode(n);
             node->gameObject()->setActive(false);
+            node->gameObject()->transform().localScale = {0.3f, 0.3f};
             g->levels.emplace_back(node->gameObject());
             GameObject* point = make("Point", root);
             point->transform().setPosition({0.0f, 100.0f * static_cast<float>(n)});
@@ -79,6 +80,7 @@ TEST_F(GatesTest, AnOpenedGateStandsOpenAtOnceOnLaterVisits) {
     EXPECT_FALSE(g->gameObject()->activeSelf());
     EXPECT_TRUE(g->levels[0]->activeSelf());
     EXPECT_NEAR(g->levels[0]->transform().position().y, 2100.0f, 0.01f);
+    EXPECT_FLOAT_EQ(g->levels[0]->transform().localScale.x, 1.0f) << "full size, not as small as it waited at the gate";
     // A done node behind a gate grants its key once the level is done.
     EXPECT_EQ(prefs().getInt("GotKeyOfLevel21"), 1);
     EXPECT_EQ(prefs().getInt(GameConstants::keyValue), 6);
