@@ -155,6 +155,8 @@ ICONS = [
     ("wrench_icon", "wrench"),
     ("arrow_right", "right-arrow"),
     ("dish_icon", "fork-and-knife-with-plate"),
+    ("cupcake_jar", "jar"),
+    ("medal_icon", "sports-medal"),
 ]
 
 # sprite name -> layers drawn in order: (source, x, y, size) in a 128 x 128 picture.
@@ -182,6 +184,10 @@ LAYERED = [
     ("rule_no_angry", [("angry-face", 14, 14, 100), ("prohibited", 0, 0, 128)]),
     ("rule_no_burn", [("fire", 14, 14, 100), ("prohibited", 0, 0, 128)]),
     ("rule_no_bin", [("wastebasket", 14, 14, 100), ("prohibited", 0, 0, 128)]),
+    # the map's cupcake maker, its closed face (padlocked, greyed) and a ready batch on its tray
+    ("cupcake_maker", [("part:maker_body", 0, 0, 128), ("cupcake", 36, 52, 44)]),
+    ("cupcake_maker_closed", [("part:maker_body_closed", 0, 0, 128), ("locked", 66, 60, 60)]),
+    ("cupcake_batch", [("part:batch_tray", 0, 0, 128), ("cupcake", 2, 40, 56), ("cupcake", 70, 40, 56), ("cupcake", 34, 22, 62)]),
 ]
 
 

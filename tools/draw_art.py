@@ -297,6 +297,50 @@ def burnt_smoke():
             '</svg>\n')
 
 
+def maker_body(face, trim):
+    """The map's cupcake maker: a little baking machine with a round window where the batch shows,
+    a dial and a chimney. Its window is left empty for tools/art.py to put the emoji cupcake in."""
+    defs = (vgrad("body", [(0, shade(face, 0.18)), (1, shade(face, -0.18))]) +
+            vgrad("top", [(0, shade(trim, 0.25)), (1, shade(trim, -0.1))]) +
+            '<radialGradient id="glass" cx="0.5" cy="0.4" r="0.6"><stop offset="0" stop-color="#fff6e6"/>'
+            '<stop offset="1" stop-color="#f2c98f"/></radialGradient>')
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128"><defs>{defs}</defs>'
+            f'<rect x="88" y="6" width="18" height="26" rx="5" fill="{shade(trim, -0.3)}"/>'
+            f'<rect x="84" y="2" width="26" height="10" rx="5" fill="{shade(trim, -0.15)}"/>'
+            f'<ellipse cx="64" cy="122" rx="56" ry="6" fill="#000" opacity="0.18"/>'
+            f'<rect x="10" y="30" width="108" height="90" rx="22" fill="{shade(face, -0.4)}"/>'
+            f'<rect x="10" y="26" width="108" height="88" rx="22" fill="url(#body)"/>'
+            f'<rect x="6" y="20" width="116" height="24" rx="12" fill="url(#top)"/>'
+            f'<rect x="16" y="24" width="96" height="6" rx="3" fill="#fff" opacity="0.4"/>'
+            f'<circle cx="58" cy="76" r="30" fill="{shade(face, -0.45)}"/>'
+            f'<circle cx="58" cy="76" r="25" fill="url(#glass)"/>'
+            f'<path d="M42 62a22 22 0 0 1 18-8" stroke="#fff" stroke-width="5" fill="none" stroke-linecap="round" opacity="0.7"/>'
+            f'<circle cx="102" cy="62" r="8" fill="#fff3e0" stroke="{shade(face, -0.45)}" stroke-width="3"/>'
+            f'<path d="M102 62l3-5" stroke="{shade(face, -0.45)}" stroke-width="3" stroke-linecap="round"/>'
+            f'<rect x="96" y="80" width="12" height="22" rx="6" fill="{shade(trim, -0.1)}"/>'
+            f'</svg>\n')
+
+
+def batch_tray():
+    """The baking tray a ready batch stands on."""
+    defs = vgrad("tray", [(0, "#d7dde2"), (1, "#8e99a3")])
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128"><defs>{defs}</defs>'
+            '<ellipse cx="64" cy="112" rx="60" ry="8" fill="#000" opacity="0.18"/>'
+            '<path d="M6 88h116l-10 20a8 8 0 0 1-7 4H23a8 8 0 0 1-7-4z" fill="url(#tray)"/>'
+            '<rect x="2" y="82" width="124" height="12" rx="6" fill="#eef2f5" stroke="#7b8791" stroke-width="2"/>'
+            '</svg>\n')
+
+
+def achievement_row():
+    """One row of the achievements list: a light card with a soft rim (sliced)."""
+    defs = vgrad("face", [(0, "#fffdf6"), (1, "#f6e8c8")])
+    body = ('<rect x="3" y="7" width="122" height="118" rx="30" fill="#000" opacity="0.12"/>'
+            '<rect x="2" y="2" width="124" height="118" rx="30" fill="#c9a574"/>'
+            '<rect x="6" y="6" width="116" height="110" rx="26" fill="url(#face)"/>'
+            '<rect x="16" y="12" width="96" height="10" rx="5" fill="#fff" opacity="0.6"/>')
+    return doc(body, defs=defs)
+
+
 # sprite -> (drawing, arguments)
 ART = {
     "button_green": (button, ("#2e7d32",)),
@@ -333,10 +377,11 @@ ART = {
     "glass": (glass, ()),
     "holder": (holder, ()),
     "dustbin": (dustbin, ()),
+    "achievement_row": (achievement_row, ()),
 }
 
 # Slice borders (art pixels) of the sliced art above.
-SLICE = {name: 44 for name in ART if name.startswith(("button_", "panel_", "field_"))}
+SLICE = {name: 44 for name in ART if name.startswith(("button_", "panel_", "field_", "achievement_row"))}
 SLICE.update({"bar_back": 60, "bar_fill_green": 60, "bar_fill_orange": 60, "bar_fill_red": 60})
 SLICE.pop("button_close", None)
 for n in [n for n in SLICE if n.startswith("button_round")]:
@@ -349,6 +394,9 @@ PARTS_ART = {
     "body_green": (body_part, ("#4caf50", "#c68a5c")),
     "body_purple": (body_part, ("#8e5cc2", "#f2c7a5")),
     "burnt_smoke": (burnt_smoke, ()),
+    "maker_body": (maker_body, ("#f48fb1", "#fff0d6")),
+    "maker_body_closed": (maker_body, ("#a49a94", "#e6e0da")),
+    "batch_tray": (batch_tray, ()),
 }
 
 

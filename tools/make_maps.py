@@ -510,6 +510,97 @@ def energy_dialog():
     return dialog("Energy Dialog", (860, 600), children, "Energy Backdrop")
 
 
+# ---- The cupcake maker and its jar (bottom left), with its upgrade and instant-batch dialogs
+
+MAKER = {"object": "Map", "component": "CupCakeHandler"}
+MAKER_PATH = "Canvas/Cupcakes/Maker Corner"
+CUPCAKE_UPGRADE = "Canvas/Cupcake Upgrade Backdrop/Cupcake Upgrade Dialog"
+CUPCAKE_DELIVERY = "Canvas/Cupcake Delivery Backdrop/Cupcake Delivery Dialog"
+CUPCAKE_TIMER, CUPCAKE_BATCH = 120, 3
+CUPCAKE_UPGRADE_GEMS, CUPCAKE_INSTANT_GEMS = 20, 10
+
+
+def cupcake_corner():
+    """The maker, its timer, its upgrade button and the jar, on one panel; a ready batch pops up above."""
+    face = obj("Maker", (210, 210), (-85, 45), [image("cupcake_maker"), {"class": "Button", "fields": {"interactable": False}},
+                                                action(UI, "clickOnCupCakeMaker")])
+    # A ready batch takes the timer's place.
+    ready = button("Ready Batch", "COLLECT", (380, MIN_TAP), (0, -125), "collectCupCakes", "button_green", target=MAKER,
+                   icon="cupcake_batch", active=False)
+    template = sprite_obj("Flying Cupcake", "cupcake", (150, 150), (-140, -125), active=False)
+    upgrade = button("Upgrade Maker", None, (MIN_TAP, MIN_TAP), (165, 160), "clickOnUpgradeCupCakeMaker", "button_round")
+    upgrade["children"] = [sprite_obj("Upgrade Maker Icon", "wrench_icon", (72, 72))]
+    timer = obj("Timer Part", (380, MIN_TAP), (0, -125), [image("pill_panel"), {"class": "Button"},
+                                                           action(UI, "showDialogue", object_arg=CUPCAKE_DELIVERY)],
+                [sprite_obj("Timer Icon", "clock_icon", (80, 80), (-130, 0)),
+                 text("Maker Timer", "", (260, 70), (40, 0), 42, INK, display=True, wrap=False)])
+    jar = obj("Cupcake Jar", (220, 220), (95, 30), [image("cupcake_jar", tap=False)],
+              [text("Cupcake Count", "0", (160, 90), (0, -20), 66, INK, display=True, wrap=False)], scale=0.7)
+    # Under the timer, so it shows only while the maker is closed and the timer hidden.
+    closed = text("Closed Note", "Unlocks at level 12", (380, 60), (0, -125), 36, INK, wrap=False)
+    corner = obj("Maker Corner", (420, 390), (-740, -345), [image("dialog_panel", tap=False)],
+                 [closed, face, jar, timer, upgrade, ready, template])
+    return obj("Cupcakes", (1920, 1080), (0, 0), None, [corner])
+
+
+def cupcake_dialogs():
+    def buy(name, price, op):
+        return obj(name, (260, MIN_TAP), (-150, -215), [image("button_green"), {"class": "Button"}, action(UI, op)],
+                   [sprite_obj(name + " Gem", "gem_icon", (70, 70), (-70, 0)),
+                    text(name + " Price", str(price), (150, 90), (35, 0), 48, WHITE, display=True, wrap=False)])
+
+    def close(path):
+        return button("Not Now", "CLOSE", (260, MIN_TAP), (150, -215), "clickOnCrossOfDialogues", "button_grey", object_arg=path)
+
+    upgrade = [
+        text("Title", "BIGGER BATCHES", (760, 90), (0, 225), 56, WHITE, display=True, wrap=False),
+        sprite_obj("Batch Icon", "cupcake_batch", (170, 170), (0, 100)),
+        text("Message", f"Each upgrade bakes {CUPCAKE_BATCH} more cupcakes in every batch.", (720, 90), (0, -10), 36, INK),
+        obj("Upgrades Bar", (520, 40), (0, -95), [image("bar_track", tap=False)],
+            [obj("Upgrades Fill", (520, 40), (0, 0), [image("bar_fill", tap=False, fill=0.0)])]),
+        buy("Buy Upgrade", CUPCAKE_UPGRADE_GEMS, "clickOnIncreaseDeliveryCupCake"),
+        close(CUPCAKE_UPGRADE),
+    ]
+    delivery = [
+        text("Title", "BAKE NOW", (760, 90), (0, 225), 56, WHITE, display=True, wrap=False),
+        sprite_obj("Maker Icon", "cupcake_maker", (170, 170), (0, 100)),
+        text("Message", "The next batch is ready in", (720, 60), (0, -5), 36, INK, wrap=False),
+        text("Delivery Timer", "", (400, 80), (0, -80), 52, INK, display=True, wrap=False),
+        buy("Buy Batch", CUPCAKE_INSTANT_GEMS, "clickOnInstantCupCakeDelivery"),
+        close(CUPCAKE_DELIVERY),
+    ]
+    return [dialog("Cupcake Upgrade Dialog", (860, 600), upgrade, "Cupcake Upgrade Backdrop"),
+            dialog("Cupcake Delivery Dialog", (860, 600), delivery, "Cupcake Delivery Backdrop")]
+
+
+def cupcake_fields():
+    """(the maker's fields, the level screen's cupcake fields)."""
+    m = MAKER_PATH
+    maker = {
+        "upgradeButton": f"{m}/Upgrade Maker",
+        "timerPart": f"{m}/Timer Part",
+        "cupCakeAppear": f"{m}/Ready Batch",
+        "cupCakeForCloning": f"{m}/Flying Cupcake",
+        "textForMakerTimer": [{"object": f"{m}/Timer Part/Maker Timer", "component": "Text"},
+                              {"object": f"{CUPCAKE_DELIVERY}/Delivery Timer", "component": "Text"}],
+        "cupCakeText": {"object": f"{m}/Cupcake Jar/Cupcake Count", "component": "Text"},
+        "maker": {"object": f"{m}/Maker", "component": "Image"},
+        "makerSprite": "cupcake_maker_closed",
+        "cupCakeForCollection": f"{m}/Cupcake Jar",
+        "timer": CUPCAKE_TIMER,
+        "priceOfUpgradeMaker": CUPCAKE_UPGRADE_GEMS,
+        "priceOfInstantDelivery": CUPCAKE_INSTANT_GEMS,
+    }
+    ui = {
+        "increaseDeliveryCupCake": CUPCAKE_UPGRADE,
+        "deliverCupCake": CUPCAKE_DELIVERY,
+        "fillerOfCupCakeDelivery": {"object": f"{CUPCAKE_UPGRADE}/Upgrades Bar/Upgrades Fill", "component": "Image"},
+        "increaseDeliveryOFCupCakeButton": {"object": f"{CUPCAKE_UPGRADE}/Buy Upgrade", "component": "Button"},
+        "cupCakeText": {"object": f"{MAKER_PATH}/Cupcake Jar/Cupcake Count", "component": "Text"},
+    }
+    return maker, ui
+
+
 def loading_screen():
     return obj("Loading Screen", (1920, 1080), (0, 0), [image("map_background_loading")], [
         sprite_obj("Loading Icon", "cook_icon", (220, 220), (0, 170)),
@@ -563,7 +654,7 @@ def build(map_name):
                              ok_label="PLAY", ok_object=False,
                              extra=[close_button("Canvas/Event Invite Backdrop/Event Invite Dialog", (370, 220),
                                                  op="clickOnCrossOfDialogues")]),
-               energy_dialog(), shop_dialog(), exit_dialog()]
+               energy_dialog(), *cupcake_dialogs(), shop_dialog(), exit_dialog()]
     blockers = [d["name"] for d in dialogs] + ["Loading Screen"]
 
     ui_fields = {
@@ -637,6 +728,8 @@ def build(map_name):
         "event1Dialogue": "Canvas/Event Invite Backdrop/Event Invite Dialog",
         "eventRewardDialogue": "Canvas/Event Reward Backdrop/Event Reward Dialog",
     })
+    maker_fields, cupcake_ui = cupcake_fields()
+    ui_fields.update(cupcake_ui)
     if map_name == "Level Map From Table 1 to 4":
         ui_fields["nextWorldButton"] = "Canvas/HUD/Next Map"
     if not event:
@@ -674,7 +767,7 @@ def build(map_name):
             "upgradeItemsAndLevelManager": {"object": "Map", "component": "LevelAndUpgradeManager"},
         }},
         {"class": "BoostsManager", "fields": {"ui": UI}},
-        {"class": "CupCakeHandler", "fields": {"priceOfUpgradeMaker": 20, "priceOfInstantDelivery": 10}},
+        {"class": "CupCakeHandler", "fields": maker_fields},
         {"class": "EnergyHandler", "fields": {
             "ui": UI,
             "energyBuyDialogue": "Canvas/Energy Backdrop/Energy Dialog",
@@ -713,6 +806,7 @@ def build(map_name):
         obj("Map View", (1920, 1080), (0, 0), None, [obj("Column", (0, 0), (0, start_y), None, column_objs)]),
         obj("Arrival", (0, 0), (0, 0), None, arrival),
         hud(event, map_name),
+        cupcake_corner(),
         *dialogs,
         loading_screen(),
     ]
