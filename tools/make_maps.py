@@ -96,6 +96,7 @@ def obj(name, size=None, pos=(0, 0), components=None, children=None, active=True
 SLICED = {name: (44, 1) for name in ("button_green", "button_blue", "button_orange", "button_red", "button_purple",
                                      "button_grey", "dialog_panel", "pill_panel")}
 SLICED["hud_bar"] = (24, 2.2)
+SLICED.update({"shop_tab": (30, 1), "shop_tab_selected": (30, 1), "achievement_row": (44, 1)})
 
 # Nothing a thumb taps on the maps is smaller than this, in canvas units.
 MIN_TAP = 120
@@ -601,6 +602,110 @@ def cupcake_fields():
     return maker, ui
 
 
+# ---- The achievements dialog: one row per counter the kitchen adds to, on two tabs
+
+ACHIEVEMENTS = "Canvas/Achievements Backdrop/Achievements Dialog"
+ROWS_MANAGER = {"object": "Map", "component": "AchievmentAndMissionManager"}
+LEFT = 3  # text anchored middle left
+
+# (tab title, icon, rows). A row: (counter name, description, total, gems, coins). The claim flag
+# is kept per name, so each counter has one row.
+ACHIEVEMENT_TABS = [
+    ("ACHIEVEMENTS", "trophy_icon", [
+        ("Good Day!", "Serve 25 customers their whole order.", 25, 5, 250),
+        ("Famous Restaurant in Town", "Serve 250 customers their whole order.", 250, 15, 1500),
+        ("Popular Restaurant", "Serve 1000 customers their whole order.", 1000, 40, 5000),
+        ("Customers Satisfaction", "Earn 500 coins from combos.", 500, 10, 500),
+        ("Rewarded Chef", "Earn 5000 coins from combos.", 5000, 30, 3000),
+    ]),
+    ("MISSIONS", "medal_icon", [
+        ("Bonus Customer", "Serve 10 customers their whole order.", 10, 3, 100),
+        ("Hot Summer/Cold Winter", "Serve 50 drinks.", 50, 5, 300),
+        ("Food on Fire", "Let 10 dishes burn on a stove.", 10, 3, 150),
+        ("Being Lazy", "Let 10 customers run out of patience.", 10, 3, 150),
+        ("Out of Coins", "Bin 5 items while a job has no coins yet.", 5, 2, 100),
+    ]),
+]
+
+
+def achievement_row(pane_path, index, icon, row):
+    name, about, total, gems, coins = row
+    o = f"Row {index + 1}"
+    p = f"{pane_path}/{o}"
+    fields = {
+        "achievmentAnMissionManager": ROWS_MANAGER,
+        "claimButton": f"{p}/Claim",
+        "nameOfAcievmentOrMission": {"object": f"{p}/Name", "component": "Text"},
+        "discription": {"object": f"{p}/About", "component": "Text"},
+        "statusText": {"object": f"{p}/Bar/Status", "component": "Text"},
+        "gemsAndCoindReward": [{"object": f"{p}/Gems Reward/Amount", "component": "Text"},
+                               {"object": f"{p}/Coins Reward/Amount", "component": "Text"}],
+        "filler": {"object": f"{p}/Bar/Bar Fill", "component": "Image"},
+        "nameAndDiscription": [name, about],
+        "gemsReward": gems, "coinsReward": coins, "total": total,
+    }
+
+    def left(n, value, size, pos, font_size, display=False):
+        t = text(n, value, size, pos, font_size, INK, display=display, wrap=False)
+        t["components"][0]["fields"]["alignment"] = LEFT
+        return t
+
+    def reward(n, sprite, amount, y):
+        return obj(n, (130, 50), (455, y), None, [sprite_obj("Icon", sprite, (48, 48), (-40, 0)),
+                                                  left("Amount", str(amount), (90, 50), (40, 0), 34, display=True)])
+
+    children = [
+        sprite_obj("Medal", icon, (92, 92), (-630, 0)),
+        left("Name", name, (540, 56), (-290, 26), 40, display=True),
+        left("About", about, (540, 50), (-290, -28), 30),
+        obj("Bar", (300, 34), (200, 22), [image("bar_track", tap=False)],
+            [obj("Bar Fill", (300, 34), (0, 0), [image("bar_fill", tap=False, fill=0.0)]),
+             text("Status", f"0/{total}", (300, 44), (0, -44), 32, INK, display=True, wrap=False)]),
+        reward("Gems Reward", "gem_icon", gems, 24),
+        reward("Coins Reward", "coin_icon", coins, -26),
+        button("Claim", "CLAIM", (180, MIN_TAP), (600, 0), "clickOnClaimButton", "button_green",
+               target={"object": p, "component": "Achievment"}, active=False, font_size=40),
+    ]
+    return obj(o, (1400, 128), (0, 0), [image("achievement_row", tap=False), {"class": "Achievment", "fields": fields}], children)
+
+
+def achievements_dialog():
+    panes, tabs = [], []
+    for k, (title, icon, rows) in enumerate(ACHIEVEMENT_TABS):
+        pane = f"{ACHIEVEMENTS}/Pane {k + 1}"
+        tab = obj(f"Tab {k + 1}", (400, MIN_TAP), (-210 + 420 * k, 320),
+                  [image("shop_tab_selected" if k == 0 else "shop_tab"), {"class": "Button"},
+                   action(ROWS_MANAGER, "clickOnEnableMode", number=k)],
+                  [sprite_obj("Icon", icon, (70, 70), (-140, 0)),
+                   text("Label", title, (280, 60), (35, 0), 38, INK, display=True, wrap=False)])
+        tabs.append(tab)
+        panes.append(obj(f"Pane {k + 1}", (1400, 690), (0, -90),
+                         [{"class": "VerticalLayoutGroup", "fields": {"spacing": 12}}],
+                         [achievement_row(pane, i, icon, r) for i, r in enumerate(rows)], active=k == 0))
+    children = [text("Title", "AWARDS", (700, 90), (0, 425), 64, WHITE, display=True, wrap=False), *tabs, *panes,
+                close_button(ACHIEVEMENTS, (720, 420), op="clickOnCrossOfDialogues")]
+    return dialog("Achievements Dialog", (1560, 1000), children, "Achievements Backdrop")
+
+
+def achievements_fields():
+    """(the manager's fields, the level screen's fields) of the achievements dialog."""
+    rows = [{"object": f"{ACHIEVEMENTS}/Pane {k + 1}/Row {i + 1}", "component": "Achievment"}
+            for k, (_, _, tab_rows) in enumerate(ACHIEVEMENT_TABS) for i in range(len(tab_rows))]
+    manager = {
+        "achievmentsAndMissions": [f"{ACHIEVEMENTS}/Pane {k + 1}" for k in range(len(ACHIEVEMENT_TABS))],
+        "whiteAndBlackSprites": ["shop_tab_selected", "shop_tab"],
+        "achievmentsAndMissionsImages": [{"object": f"{ACHIEVEMENTS}/Tab {k + 1}", "component": "Image"}
+                                         for k in range(len(ACHIEVEMENT_TABS))],
+        "achivemnets": rows,
+    }
+    return manager, {"missionAndAchievmentDialogue": ACHIEVEMENTS}
+
+
+def achievements_button():
+    return button("Achievements Button", "AWARDS", (300, MIN_TAP), (-790, 330), "clickOnAchievmentButton", "button_purple",
+                  icon="trophy_icon", font_size=40)
+
+
 def loading_screen():
     return obj("Loading Screen", (1920, 1080), (0, 0), [image("map_background_loading")], [
         sprite_obj("Loading Icon", "cook_icon", (220, 220), (0, 170)),
@@ -654,7 +759,7 @@ def build(map_name):
                              ok_label="PLAY", ok_object=False,
                              extra=[close_button("Canvas/Event Invite Backdrop/Event Invite Dialog", (370, 220),
                                                  op="clickOnCrossOfDialogues")]),
-               energy_dialog(), *cupcake_dialogs(), shop_dialog(), exit_dialog()]
+               energy_dialog(), *cupcake_dialogs(), achievements_dialog(), shop_dialog(), exit_dialog()]
     blockers = [d["name"] for d in dialogs] + ["Loading Screen"]
 
     ui_fields = {
@@ -730,6 +835,8 @@ def build(map_name):
     })
     maker_fields, cupcake_ui = cupcake_fields()
     ui_fields.update(cupcake_ui)
+    rows_fields, achievements_ui = achievements_fields()
+    ui_fields.update(achievements_ui)
     if map_name == "Level Map From Table 1 to 4":
         ui_fields["nextWorldButton"] = "Canvas/HUD/Next Map"
     if not event:
@@ -781,7 +888,7 @@ def build(map_name):
             "gemsPerEnergy": 5, "energyRefillTimer": 20, "energyBuyAndAdd": 5,
         }},
         {"class": "AchievmentAndMissionManager", "fields": {
-            "levelAndUpgradeManager": {"object": "Map", "component": "LevelAndUpgradeManager"}}},
+            "levelAndUpgradeManager": {"object": "Map", "component": "LevelAndUpgradeManager"}, **rows_fields}},
         {"class": "Scrollbar", "fields": {"size": 0.1}},
         {"class": "MapScroll", "fields": {
             "scrollbar": {"object": "Map", "component": "Scrollbar"},
@@ -807,6 +914,7 @@ def build(map_name):
         obj("Arrival", (0, 0), (0, 0), None, arrival),
         hud(event, map_name),
         cupcake_corner(),
+        achievements_button(),
         *dialogs,
         loading_screen(),
     ]

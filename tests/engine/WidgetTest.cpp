@@ -11,6 +11,7 @@
 #include "engine/SpriteLibrary.h"
 #include "engine/Text.h"
 #include "engine/Trail.h"
+#include "engine/VerticalLayoutGroup.h"
 
 #include <cmath>
 #include <limits>
@@ -451,6 +452,34 @@ TEST_F(WidgetTest, TextFieldsCopy) {
     EXPECT_EQ(c->alignment, TextAlignment::UpperLeft);
     EXPECT_FALSE(c->wrap);
     EXPECT_EQ(c->color, t->color);
+}
+
+// Rows stand top down in sibling order: moving one to the end moves it to the bottom, and a
+// hidden row leaves no gap.
+TEST_F(WidgetTest, AVerticalLayoutStacksShownChildrenInSiblingOrder) {
+    GameObject* list = make("List");
+    list->size = {600.0f, 500.0f};
+    auto* layout = list->addComponent<VerticalLayoutGroup>();
+    layout->spacing = 10.0f;
+    layout->paddingTop = 20.0f;
+    GameObject* a = make("A", list);
+    GameObject* b = make("B", list);
+    GameObject* c = make("C", list);
+    a->size = b->size = {500.0f, 100.0f};
+    c->size = {500.0f, 60.0f};
+    step();
+    EXPECT_FLOAT_EQ(a->transform().localPosition.y, 180.0f);
+    EXPECT_FLOAT_EQ(b->transform().localPosition.y, 70.0f);
+    EXPECT_FLOAT_EQ(c->transform().localPosition.y, -20.0f);
+    a->setAsLastSibling();
+    step();
+    EXPECT_FLOAT_EQ(b->transform().localPosition.y, 180.0f);
+    EXPECT_FLOAT_EQ(c->transform().localPosition.y, 90.0f);
+    EXPECT_FLOAT_EQ(a->transform().localPosition.y, 0.0f);
+    c->setActive(false);
+    step();
+    EXPECT_FLOAT_EQ(a->transform().localPosition.y, 70.0f);
+    EXPECT_FLOAT_EQ(a->transform().localPosition.x, 0.0f);
 }
 
 } // namespace

@@ -2,6 +2,11 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "kitchen/Table.h"
+#include "progression/Achievment.h"
+#include "progression/AchievmentAndMissionHandler.h"
+#include "progression/AchievmentAndMissionManager.h"
+#include "progression/CupCakeHandler.h"
 #include "progression/EventGift.h"
 #include "progression/EventLevel.h"
 #include "progression/Gift.h"
@@ -10,6 +15,8 @@
 #include "progression/LevelManager.h"
 #include "progression/UpgradesAndLevelUI.h"
 #include "state/GameEconomy.h"
+#include "shell/MainMenu.h"
+#include "state/GameConstants.h"
 #include "tutorial/Tutorial.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +143,68 @@ TEST(MapScenesData, GiftNumbersAreDistinctOverBothMapsAndGive10KeysIsBoundNowher
         s << in.rdbuf();
         EXPECT_EQ(s.str().find("give10KEys"), std::string::npos) << e.path();
     }
+}
+
+// One row per counter the kitchen adds to: the claim flag is kept per name, so a name twice would
+// pay its reward once for two rows. A total of 0 could never be claimed.
+TEST(MapScenesData, TheAchievementRowsAreTheTenCountedCountersWithTheirMakerAndDialogs) {
+    const std::set<std::string> counted = {
+        std::string(GameConstants::Out_of_Coins), std::string(GameConstants::Good_Day),
+        std::string(GameConstants::Being_Lazy), std::string(GameConstants::Customers_Satisfaction),
+        std::string(GameConstants::Bonus_Customer), std::string(GameConstants::Food_on_Fire),
+        std::string(GameConstants::Rewarded_Chef), std::string(GameConstants::Hot_Summer_Cold_Winter),
+        std::string(GameConstants::Famous_Restaurant_in_Town), std::string(GameConstants::Popular_Restaurant)};
+    for (const char* scene : {"Level Map From Table 1 to 4", "Level Map From Table 6", "Event 1"}) {
+        SCOPED_TRACE(scene);
+        Engine engine;
+        ASSERT_TRUE(engine.scenes().loadSceneFile(fs::path(QF_DATA_DIR) / "scenes" / (std::string(scene) + ".json")));
+        auto* manager = find<LevelAndUpgradeManager>(engine);
+        ASSERT_TRUE(manager && manager->achievementAndMissionManager && manager->cupCakeHandler);
+        AchievmentAndMissionManager& rows = *manager->achievementAndMissionManager;
+        EXPECT_EQ(rows.achievmentsAndMissions.size(), 2u);
+        EXPECT_EQ(rows.achievmentsAndMissionsImages.size(), 2u);
+        EXPECT_EQ(rows.whiteAndBlackSprites.size(), 2u);
+        std::set<std::string> names;
+        for (auto& row : rows.achivemnets) {
+            ASSERT_TRUE(row);
+            EXPECT_TRUE(counted.count(row->name())) << row->name();
+            EXPECT_TRUE(names.insert(row->name()).second) << row->name() << " twice";
+            EXPECT_GT(row->total, 0.0f) << row->name();
+            EXPECT_GT(row->gemsReward + row->coinsReward, 0) << row->name();
+            EXPECT_TRUE(row->claimButton && row->statusText && row->filler && row->gemsAndCoindReward.size() == 2);
+            EXPECT_EQ(row->achievmentAnMissionManager.get(), &rows);
+        }
+        EXPECT_EQ(names, counted);
+        UpgradesAndLevelUI* ui = manager->upgradesAndLevelUI.get();
+        EXPECT_TRUE(ui->missionAndAchievmentDialogue && ui->increaseDeliveryCupCake && ui->deliverCupCake &&
+                    ui->fillerOfCupCakeDelivery && ui->increaseDeliveryOFCupCakeButton && ui->cupCakeText);
+
+        const CupCakeHandler& maker = *manager->cupCakeHandler;
+        EXPECT_EQ(maker.timer, 120);
+        EXPECT_EQ(maker.priceOfUpgradeMaker, 20);
+        EXPECT_EQ(maker.priceOfInstantDelivery, 10);
+        EXPECT_TRUE(maker.upgradeButton && maker.timerPart && maker.cupCakeAppear && maker.cupCakeForCloning &&
+                    maker.cupCakeText && maker.maker && maker.makerSprite && maker.cupCakeForCollection);
+        EXPECT_EQ(maker.textForMakerTimer.size(), 2u);
+        ASSERT_TRUE(GameEconomy::instance);
+        EXPECT_EQ(GameEconomy::instance->deliveryOfCupCakes, 3);
+    }
+}
+
+// The kitchen counts into the handler, so it must be there wherever a run can start or count.
+TEST(MapScenesData, TheMenuMapsAndKitchensHoldTheAchievementCounters) {
+    int checked = 0;
+    for (auto& e : fs::directory_iterator(fs::path(QF_DATA_DIR) / "scenes")) {
+        // The demo scene belongs to the window front end, which this test does not link.
+        if (e.path().extension() != ".json" || e.path().stem() == "Demo") continue;
+        SCOPED_TRACE(e.path().filename().string());
+        Engine engine;
+        ASSERT_TRUE(engine.scenes().loadSceneFile(e.path())) << engine.scenes().lastError();
+        if (!find<Table>(engine) && !find<LevelAndUpgradeManager>(engine) && !find<MainMenu>(engine)) continue;
+        ++checked;
+        EXPECT_TRUE(find<AchievmentAndMissionHandler>(engine));
+    }
+    EXPECT_GE(checked, 5);
 }
 
 } // namespace
