@@ -1,0 +1,21 @@
+// Restaurant 1's upgrade entry that raises the cake's price; shows the cake as the cake maker's stage makes it.
+#pragma once
+
+#include "restaurants/r1/Table1_Upgrades.h"
+
+namespace qf {
+
+class Table1_Cake_CoinsUpgrade : public Table1_Upgrades {
+    QF_COMPONENT(Table1_Cake_CoinsUpgrade)
+public:
+    void updateStatusOfUpgrade() override;
+    void upgradeClickedItem() override;
+    void changeStatusOfUpgradeItem(bool status) override;
+
+    // Takes the product's picture for its machine's stage: every look shows it from now on.
+    void changeCakeUpgradeImages(SpritePtr glass);
+
+    const Entry* constants() const override;
+};
+
+} // namespace qf

@@ -1,0 +1,19 @@
+// Restaurant 1's upgrade entry that opens octopus plates.
+#pragma once
+
+#include "restaurants/r1/Table1_Upgrades.h"
+
+namespace qf {
+
+class Table1_Octopus_PlateUpgrade : public Table1_Upgrades {
+    QF_COMPONENT(Table1_Octopus_PlateUpgrade)
+public:
+    void updateStatusOfUpgrade() override;
+    void levelNumberForRecommendation() override;
+    void upgradeClickedItem() override;
+    void changeStatusOfUpgradeItem(bool status) override;
+
+    const Entry* constants() const override;
+};
+
+} // namespace qf
