@@ -191,6 +191,47 @@ LAYERED = [
 ]
 
 
+def r1_upgrade_pictures():
+    """Restaurant 1's upgrade-entry pictures, one per stage: r1_upgrade_<entry>_<0|1|2>.
+
+    A price or coins entry shows its item with a star for each step bought; a station, plate or
+    maker entry shows as many stations, plates or glasses as the stage gives. Add-ons carry a
+    small octopus or squid for the dish they go with. r1_cake_product_<stage> and
+    r1_juice_product_<stage> are the products as each machine stage makes them, which the coins
+    entries take over once a machine step is bought.
+    """
+    stars = [[], [("star", 86, 86, 40)], [("star", 86, 86, 40), ("star", 48, 92, 34), ("sparkles", 0, 84, 40)]]
+    rows = []
+    price = [("octopus", "octopus", None), ("cuttlefish", "squid", None),
+             ("octopus_sandwich", "sandwich", "octopus"), ("octopus_salad", "leafy-green", "octopus"),
+             ("octopus_fries", "french-fries", "octopus"), ("cuttlefish_bread", "baguette-bread", "squid"),
+             ("cuttlefish_salad", "green-salad", "squid"), ("cuttlefish_sauce", "hot-pepper", "squid"),
+             ("cake_coins", "shortcake", "coin"), ("juice_coins", "tropical-drink", "coin")]
+    for name, item, badge in price:
+        for s in range(3):
+            layers = [(item, 12, 10, 104)] + ([(badge, 0, 0, 46)] if badge else []) + stars[s]
+            rows.append((f"r1_upgrade_{name}_{s}", layers))
+    counts = {1: [(20, 34, 88)], 2: [(0, 44, 66), (62, 44, 66)], 3: [(34, 14, 60), (0, 66, 60), (68, 66, 60)]}
+    for name, station, badge in [("octopus_stoves", "part:stove", "octopus"), ("cuttlefish_stoves", "part:stove", "squid"),
+                                 ("octopus_plates", "part:plate", "octopus"), ("cuttlefish_plates", "part:plate", "squid")]:
+        for s in range(3):
+            layers = [(station, x, y, size) for x, y, size in counts[s + 1]] + [(badge, 0, 0, 46)]
+            rows.append((f"r1_upgrade_{name}_{s}", layers))
+    glasses = [(82, 82, 44), (82, 42, 44), (82, 2, 44)]
+    for name, product in [("cake_maker", "shortcake"), ("juicer", "tropical-drink")]:
+        for s in range(3):
+            rows.append((f"r1_upgrade_{name}_{s}", [("part:machine", 0, 14, 100)] + [(product, *g) for g in glasses[:s + 1]]))
+    for name, product, topping in [("cake", "shortcake", "strawberry"), ("juice", "tropical-drink", "lemon")]:
+        rows.append((f"r1_{name}_product_0", [(product, 12, 10, 104), ("coin", 0, 0, 46)]))
+        rows.append((f"r1_{name}_product_1", [(product, 12, 10, 104), (topping, 78, 4, 46), ("coin", 0, 0, 46)]))
+        rows.append((f"r1_{name}_product_2", [(product, 12, 10, 104), (topping, 78, 4, 46), ("cherries", 80, 80, 44),
+                                              ("sparkles", 0, 84, 40), ("coin", 0, 0, 46)]))
+    return rows
+
+
+LAYERED += r1_upgrade_pictures()
+
+
 def fail(msg):
     print(f"art.py: {msg}", file=sys.stderr)
     sys.exit(1)

@@ -397,6 +397,10 @@ PARTS_ART = {
     "maker_body": (maker_body, ("#f48fb1", "#fff0d6")),
     "maker_body_closed": (maker_body, ("#a49a94", "#e6e0da")),
     "batch_tray": (batch_tray, ()),
+    # stations as tools/art.py lays them out in restaurant 1's upgrade pictures
+    "stove": (stove, ()),
+    "plate": (plate, ()),
+    "machine": (machine, ()),
 }
 
 

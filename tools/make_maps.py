@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the three level-map scenes into data/scenes/.
+"""Writes the three level-map scenes into data/scenes/ and the upgrade-entry prefabs they place
+into data/prefabs/.
 
     tools/make_maps.py            # writes "Level Map From Table 1 to 4", "Level Map From Table 6", "Event 1"
-    tools/make_maps.py --check    # exits 1 when a written scene differs from what it would write
+                                  # and "Table 1 Upgrades"
+    tools/make_maps.py --check    # exits 1 when a written file differs from what it would write
 
 Each map is a scrolling column of level nodes (named by their level), with key gates before
 restaurants 2, 3, 4 and 7 and letter gates every ten event levels, the level screen with its
 target screen, upgrade windows and dialogs, the loading overlay, the single services and the
 tutorial overlay. Restaurants add their upgrade entries to UPGRADE_ENTRIES (restaurant index ->
-placed entry prefabs); the windows are empty until then. The output is committed.
+placed entry prefabs, written from a table like R1_ENTRIES); the other windows are empty until
+then. The output is committed.
 """
 
 import argparse
@@ -19,10 +22,12 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENES = os.path.join(ROOT, "data", "scenes")
+PREFABS_DIR = os.path.join(ROOT, "data", "prefabs")
 
 SERVICES = ["Economy", "Catalogue", "Sound Manager", "Achievements", "Ads", "Bundle Downloader"]
 
-# Restaurant index -> list of (prefab name, field overrides) of its upgrade entries.
+# Restaurant index -> list of (prefab name, field overrides) of its upgrade entries. A restaurant's
+# prefab lays out its own cards and is placed at the window's centre.
 UPGRADE_ENTRIES = {i: [] for i in range(7)}
 
 # Play scenes by level range, as the tutorial-level table has them.
@@ -411,17 +416,17 @@ def upgrade_windows():
     for r in range(7):
         p = f"Canvas/Upgrade Backdrop/Upgrade Window {r}"
         entries = []
-        for k, (prefab, overrides) in enumerate(UPGRADE_ENTRIES[r]):
-            col, row = k % 4, k // 4
-            placed = {"prefab": prefab, "transform": {"position": [-480 + 320 * col, 200 - 240 * row]}}
+        for prefab, overrides in UPGRADE_ENTRIES[r]:
+            placed = {"prefab": prefab}
             if overrides:
                 placed["overrides"] = overrides
             entries.append(placed)
-        content = obj("Entries", (1500, 760), (0, 0), None, entries or [text("Nothing Yet", "No upgrades here yet.", (900, 100), (0, 0), 44, INK)],
+        content = obj("Entries", (1600, 690), (0, 0), None, entries or [text("Nothing Yet", "No upgrades here yet.", (900, 100), (0, 0), 44, INK)],
                       active=False)
+        # The entries come first: opening a window shows its first child.
         children = [
-            text("Window Title", "UPGRADES", (700, 90), (0, 400), 64, WHITE, display=True, wrap=False),
             content,
+            text("Window Title", "UPGRADES", (700, 90), (0, 400), 64, WHITE, display=True, wrap=False),
             button("Continue", "CONTINUE", (380, 120), (0, -400), "clickOnContineuButton", "button_green", icon="play_icon"),
         ]
         windows.append(obj(f"Upgrade Window {r}", (1640, 960), (0, 0), [image("dialog_panel")], children, active=False))
@@ -872,6 +877,7 @@ def build(map_name):
         }},
         {"class": "UpgradeItemsManager", "fields": {
             "upgradeItemsAndLevelManager": {"object": "Map", "component": "LevelAndUpgradeManager"},
+            "upgradeItems": upgrade_item_refs(),
         }},
         {"class": "BoostsManager", "fields": {"ui": UI}},
         {"class": "CupCakeHandler", "fields": maker_fields},
@@ -930,6 +936,130 @@ def build(map_name):
     return {"objects": objects}
 
 
+# ---- Restaurant 1's upgrade entries: one prefab with a card per entry, in two rows of eight
+
+# (entry class, its title, picture name under data/sprites as r1_upgrade_<picture>_<stage>, kind,
+#  the level a locked entry names or 0). Row 1: the ingredients; row 2: stations, plates, makers
+# and their products' coins entries, each maker beside its coins entry.
+R1_ENTRIES = [
+    ("Table1_OctopusUpgrade", "Octopus", "octopus", "price", 0),
+    ("Table1_CuttleFishUpgrade", "Cuttlefish", "cuttlefish", "price", 0),
+    ("Table1_Octopus_SandwichUpgrade", "Octopus Sandwich", "octopus_sandwich", "price", 3),
+    ("Table1_CuttleFish_BreadUpgrade", "Cuttlefish Bread", "cuttlefish_bread", "price", 4),
+    ("Table1_Octopus_SaladUpgrade", "Octopus Salad", "octopus_salad", "price", 5),
+    ("Table1_CuttleFish_SaladUpgrade", "Cuttlefish Salad", "cuttlefish_salad", "price", 7),
+    ("Table1_Octopus_FriesUpgrade", "Octopus Fries", "octopus_fries", "price", 9),
+    ("Table1_CuttleFish_SauceUpgrade", "Cuttlefish Sauce", "cuttlefish_sauce", "price", 10),
+    ("Table1_Octopus_StoveUpgrade", "Octopus Stoves", "octopus_stoves", "station", 0),
+    ("Table1_CuttleFish_StoveUpgrade", "Cuttlefish Stoves", "cuttlefish_stoves", "station", 0),
+    ("Table1_Octopus_PlateUpgrade", "Octopus Plates", "octopus_plates", "plate", 0),
+    ("Table1_CuttleFish_PlatesUpgrade", "Cuttlefish Plates", "cuttlefish_plates", "plate", 0),
+    ("Table1_Cake_MakerUpgrade", "Cake Maker", "cake_maker", "maker", 0),
+    ("Table1_Cake_CoinsUpgrade", "Cake", "cake_coins", "coins", 0),
+    ("Table1_Juicer_MachineUpgrade", "Juicer", "juicer", "maker", 0),
+    ("Table1_Glass_CoinsUpgrade", "Juice", "juice_coins", "coins", 0),
+]
+# A maker's coins entry and the product pictures it hands over, by machine stage.
+R1_HAND_OFF = {
+    "Table1_Cake_MakerUpgrade": ("cakeCoinsUpgrade", "Cake", "Table1_Cake_CoinsUpgrade", "upgradedCakeImages", "r1_cake_product"),
+    "Table1_Juicer_MachineUpgrade": ("glassCoinsUpgrade", "Juice", "Table1_Glass_CoinsUpgrade", "upgradedGlassImages", "r1_juice_product"),
+}
+# The upgrade dialog's rows by kind: (advantage icons, quantity icons); none hides the row.
+DIALOG_ICONS = {
+    "price": (["coin_icon", "coin_icon"], []),
+    "coins": (["coin_icon", "coin_icon"], []),
+    "station": (["timer_icon", "timer_icon"], ["stove", "stove"]),
+    "plate": ([], ["plate", "plate"]),
+    "maker": (["timer_icon", "timer_icon"], ["glass", "glass"]),
+}
+# Price faces: locked, not affordable yet, affordable. Locked also shows a lock and the level, and
+# every state is named in words on the card, so none rests on colour.
+PRICE_FACES = ["button_grey", "button_blue", "button_green"]
+R1_PREFAB = "Table 1 Upgrades"
+CARD = (188, 340)
+CARD_STEP = 198
+CARD_ROWS = (182, -158)
+PICTURE_Y = 92  # the entry's picture within its card; the entry's other parts sit below it
+
+
+def card_place(k):
+    return (-3.5 * CARD_STEP + CARD_STEP * (k % 8), CARD_ROWS[k // 8])
+
+
+def upgrade_card(k, cls, title, picture, kind, shown):
+    card = f"{title} Card"
+    e = f"{R1_PREFAB}/{card}/{title}"
+    below = -PICTURE_Y  # the card's centre, seen from the entry
+    price_y = below - 125
+    advantage, quantity = DIALOG_ICONS[kind]
+    fields = {
+        "upgradeImages": [f"r1_upgrade_{picture}_{s}" for s in range(3)],
+        "advantageImage": advantage,
+        "quantityImage": quantity,
+        "differentButtons": PRICE_FACES,
+        "finishUpgradeImage": {"object": f"{e}/Done", "component": "Image"},
+        "priceInfo": f"{e}/Price",
+        "coinsInfoText": {"object": f"{e}/Price/Price Text", "component": "Text"},
+        "boxImage": {"object": f"{e}/Box", "component": "Image"},
+        "tableNumber": 0,
+        "nameOfItem": title,
+    }
+    if cls in R1_HAND_OFF:
+        ref, coins_title, coins_cls, images, product = R1_HAND_OFF[cls]
+        fields[ref] = {"object": f"{R1_PREFAB}/{coins_title} Card/{coins_title}", "component": coins_cls}
+        fields[images] = [f"{product}_{s}" for s in range(3)]
+    face = obj("Face", CARD, (0, below), [
+        {"class": "Image", "fields": {"color": [1, 1, 1, 0]}},  # the whole card takes the entry's taps
+        {"class": "UpgradeItemLabels", "fields": {
+            "entry": {"object": e, "component": "UpgradeItems"},
+            "nameText": {"object": f"{e}/Face/Name", "component": "Text"},
+            "stageText": {"object": f"{e}/Face/Stage", "component": "Text"}}}], [
+        text("Name", title, (180, 70), (0, -6), 28, INK, display=True),
+        text("Stage", "", (180, 34), (0, -62), 26, INK, wrap=False),
+        sprite_obj("Marker", "badge_exclaim", (64, 64), (CARD[0] / 2 - 30, CARD[1] / 2 - 30), active=False),
+    ])
+    price = obj("Price", (170, 64), (0, price_y), [{"class": "Image", "fields": {
+        "sprite": PRICE_FACES[1], "sliced": True, "sliceBorder": 44, "sliceScale": 0.5}}], [
+        sprite_obj("Price Coin", "coin_icon", (50, 50), (-56, 0)),
+        text("Price Text", "0", (100, 60), (22, 0), 36, WHITE, display=True, wrap=False),
+    ])
+    done = sprite_obj("Done", "check_icon", (70, 70), (0, price_y), active=False)
+    box_children = [text("Unlocks", f"LEVEL {shown}", (160, 60), (0, price_y), 32, WHITE, display=True, wrap=False)] if shown else []
+    box = sprite_obj("Box", "lock_icon", (96, 96), (0, 0), active=bool(shown), children=box_children)
+    entry = obj(title, (128, 128), (0, PICTURE_Y),
+                [image(f"r1_upgrade_{picture}_0"), {"class": "Button"}, {"class": cls, "fields": fields}],
+                [face, price, done, box])
+    return obj(card, CARD, card_place(k), [{"class": "Image", "fields": {
+        "sprite": "panel_cream", "sliced": True, "sliceBorder": 44, "sliceScale": 0.5, "raycastTarget": False}}], [entry])
+
+
+def r1_upgrades_prefab():
+    cards = [upgrade_card(k, *row) for k, row in enumerate(R1_ENTRIES)]
+    return obj(R1_PREFAB, (1600, 690), (0, 0), None, cards)
+
+
+def r1_entry_paths():
+    """Each entry's path inside its prefab."""
+    return [f"{title} Card/{title}" for _, title, _, _, _ in R1_ENTRIES]
+
+
+UPGRADE_ENTRIES[0] = [(R1_PREFAB, [
+    {"path": p, "component": cls, "field": "upgradeItemsManager", "value": {"object": "Map", "component": "UpgradeItemsManager"}}
+    for p, (cls, *_) in zip(r1_entry_paths(), R1_ENTRIES)])]
+PREFABS = {R1_PREFAB: r1_upgrades_prefab}
+
+
+def upgrade_item_refs():
+    """Every entry of every window, for the scene's upgrade manager."""
+    refs = []
+    for r in range(7):
+        for prefab, _ in UPGRADE_ENTRIES[r]:
+            if prefab == R1_PREFAB:
+                refs += [{"object": f"Canvas/Upgrade Backdrop/Upgrade Window {r}/Entries/{prefab}/{p}", "component": "UpgradeItems"}
+                         for p in r1_entry_paths()]
+    return refs
+
+
 MAPS = ["Level Map From Table 1 to 4", "Level Map From Table 6", "Event 1"]
 
 
@@ -938,9 +1068,10 @@ def main():
     ap.add_argument("--check", action="store_true", help="compare with the committed scenes instead of writing")
     args = ap.parse_args()
     differ = []
-    for name in MAPS:
-        text_out = json.dumps(build(name), indent=1, ensure_ascii=False) + "\n"
-        path = os.path.join(SCENES, name + ".json")
+    outputs = [(name, os.path.join(SCENES, name + ".json"), lambda name=name: build(name)) for name in MAPS]
+    outputs += [(name, os.path.join(PREFABS_DIR, name + ".json"), make) for name, make in PREFABS.items()]
+    for name, path, make in outputs:
+        text_out = json.dumps(make(), indent=1, ensure_ascii=False) + "\n"
         if args.check:
             old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
             if old != text_out:

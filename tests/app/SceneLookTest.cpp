@@ -57,6 +57,7 @@ const std::vector<Screen>& reskinnedScreens() {
          {"Canvas/Top Bar/Pause Button", "Canvas/Pause Backdrop", "Canvas/Exit Backdrop", "Canvas/Warning Backdrop",
           "Canvas/Second Chance Backdrop", "Canvas/Rate Backdrop", "Canvas/Complete Backdrop", "Canvas/Fail Backdrop",
           "Canvas/Loading", "Canvas/Top Bar/Shop Button", "Canvas/Shop Backdrop"}},
+        {"Level Map From Table 1 to 4", {"Canvas/Upgrade Backdrop"}},
     };
     return screens;
 }
