@@ -232,6 +232,52 @@ def r1_upgrade_pictures():
 LAYERED += r1_upgrade_pictures()
 
 
+def restaurant1_layers():
+    """Restaurant 1's food: the octopus and cuttlefish in each stage (raw, cooked, burnt, on the
+    plate, in the crate), the add-ons as tiles and on the plate, and the two plates. Upgrade stage
+    1 adds a herb sprig and stage 2 a lemon wedge as well, so every stage has its own look. Plate
+    looks are drawn in the plate's frame, each at its own place on the plate, since a plate's
+    contents are laid one over another at its centre; salads lie beneath the rest."""
+    def garnish(stage, x, y, size):
+        out = []
+        if stage >= 1:
+            out.append(("herb", x, y, size))
+        if stage >= 2:
+            out.append(("lemon", x - size * 0.7, y + size * 0.15, size * 0.8))
+        return out
+
+    rows = []
+    for line, emoji in (("octopus", "octopus"), ("cuttlefish", "squid")):
+        for stage, suffix in ((0, ""), (1, "_1"), (2, "_2")):
+            rows.append((f"{line}_raw{suffix}", [(emoji, 8, 8, 112), ("part:raw_sheen", 0, 0, 128)] + garnish(stage, 86, 82, 40)))
+            rows.append((f"{line}_cooked{suffix}", [(emoji, 8, 8, 112), ("part:grill_marks", 8, 8, 112)]
+                         + garnish(stage, 86, 82, 40)))
+            rows.append((f"{line}_tile{suffix}", [(emoji, 0, 22, 80), (emoji, 48, 10, 80)] + garnish(stage, 84, 80, 42)))
+            rows.append((f"onplate_{line}{suffix}", [(emoji, 36, 32, 58), ("part:grill_marks", 36, 32, 58)]
+                         + garnish(stage, 76, 34, 24)))
+        rows.append((f"{line}_burnt", [("part:burnt_lump", 0, 0, 128), ("part:burnt_smoke", 60, -4, 60),
+                                       ("part:burnt_smoke", 8, 6, 44)]))
+    # add-on: (tile layers, plate layers)
+    addons = {
+        "sandwich": ([("sandwich", 8, 8, 112)], [("sandwich", 10, 64, 46)]),
+        "octopus_salad": ([("green-salad", 8, 8, 112)], [("leafy-green", 6, 40, 56), ("leafy-green", 66, 40, 56)]),
+        "fries": ([("french-fries", 8, 8, 112)], [("french-fries", 74, 56, 46)]),
+        "bread": ([("baguette-bread", 8, 8, 112)], [("baguette-bread", 6, 62, 52)]),
+        "tomato_salad": ([("leafy-green", 4, 30, 84), ("tomato", 40, 40, 80)], [("tomato", 10, 42, 40), ("tomato", 78, 42, 40)]),
+        "red_sauce": ([("part:sauce_bowl", 8, 8, 112)], [("part:sauce_bowl", 80, 66, 40)]),
+    }
+    for name, (tile, plated) in addons.items():
+        for stage, suffix in ((0, ""), (1, "_1"), (2, "_2")):
+            rows.append((f"{name}_tile{suffix}", tile + garnish(stage, 84, 80, 42)))
+            x, y, size = plated[-1][1:]
+            rows.append((f"onplate_{name}{suffix}", plated + garnish(stage, x + size * 0.6, y - 4, 20)))
+    rows.append(("plate_octopus", [("part:plate_base_octopus", 0, 0, 128), ("octopus", 94, 84, 30)]))
+    rows.append(("plate_cuttlefish", [("part:plate_base_cuttlefish", 0, 0, 128), ("squid", 94, 84, 30)]))
+    return rows
+
+
+LAYERED += restaurant1_layers()
+
 def fail(msg):
     print(f"art.py: {msg}", file=sys.stderr)
     sys.exit(1)

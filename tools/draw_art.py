@@ -341,6 +341,194 @@ def achievement_row():
     return doc(body, defs=defs)
 
 
+
+# ---- Restaurant 1: the seaside kitchen
+
+def kitchen_wall_sea():
+    """The wall behind restaurant 1's counter: sea-green tiles, two portholes on the sea, a shelf."""
+    defs = (vgrad("wall", [(0, "#d7efe9"), (1, "#b5ddd3")]) + vgrad("sea", [(0, "#8fd3f4"), (0.55, "#4aa3d8"), (1, "#2b6fa8")]) +
+            vgrad("shelf", [(0, "#b07a48"), (1, "#7d5230")]))
+    tiles = "".join(f'<rect x="{x + 4}" y="{y + 4}" width="88" height="88" rx="14" fill="#fff" opacity="0.3"/>'
+                    for y in range(0, 760, 96) for x in range(0, 1920, 96))
+    def porthole(cx, cy):
+        return (f'<circle cx="{cx}" cy="{cy}" r="132" fill="#6b4a2e"/><circle cx="{cx}" cy="{cy}" r="116" fill="#c9a36a"/>'
+                f'<circle cx="{cx}" cy="{cy}" r="100" fill="url(#sea)"/>'
+                f'<path d="M{cx - 100} {cy + 10}q25 -16 50 0t50 0t50 0t50 0" stroke="#fff" stroke-width="6" fill="none" opacity="0.6"/>'
+                f'<path d="M{cx - 60} {cy + 50}q10 -12 24 0q-10 12 -24 0z M{cx - 36} {cy + 50}l12 -9v18z" fill="#ffb74d"/>'
+                f'<path d="M{cx - 70} {cy - 60}l40 0-30 30z" fill="#fff" opacity="0.4"/>'
+                + "".join(f'<circle cx="{cx + 118 * c:.1f}" cy="{cy + 118 * s:.1f}" r="7" fill="#8a6a3e"/>'
+                          for c, s in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.707, 0.707), (-0.707, 0.707), (0.707, -0.707), (-0.707, -0.707))))
+    jars = "".join(f'<rect x="{x}" y="300" width="56" height="70" rx="14" fill="{c}"/><rect x="{x + 6}" y="288" width="44" height="16" rx="6" fill="#8a5a32"/>'
+                   for x, c in ((760, "#f6c453"), (840, "#e57373"), (1020, "#81c784"), (1100, "#ffb74d")))
+    body = ('<rect width="1920" height="1080" fill="url(#wall)"/>' + tiles +
+            porthole(300, 330) + porthole(1620, 330) +
+            '<rect x="700" y="370" width="520" height="24" rx="8" fill="url(#shelf)"/>'
+            '<rect x="700" y="394" width="520" height="8" fill="#000" opacity="0.12"/>' + jars +
+            '<rect x="0" y="0" width="1920" height="70" fill="#2f6f8a"/><rect x="0" y="70" width="1920" height="10" fill="#000" opacity="0.12"/>')
+    return doc(body, 1920, 1080, defs)
+
+
+def counter_front():
+    """The counter the stations stand on: a pale worktop with a wooden front of panels."""
+    defs = vgrad("front", [(0, "#c98b55"), (1, "#7f4f2a")]) + vgrad("top", [(0, "#f7f4ef"), (1, "#dcd5ca")])
+    panels = "".join(f'<rect x="{x}" y="150" width="440" height="380" rx="30" fill="#000" opacity="0.08"/>'
+                     f'<rect x="{x + 16}" y="166" width="408" height="348" rx="22" fill="#fff" opacity="0.05"/>'
+                     for x in range(20, 1920, 480))
+    body = ('<rect x="0" y="60" width="1920" height="500" fill="url(#front)"/>' + panels +
+            '<rect x="0" y="0" width="1920" height="80" rx="18" fill="url(#top)"/>'
+            '<rect x="0" y="80" width="1920" height="16" fill="#000" opacity="0.18"/>'
+            '<rect x="0" y="8" width="1920" height="10" fill="#fff" opacity="0.5"/>')
+    return doc(body, 1920, 560, defs)
+
+
+def timer_disc(face, rim):
+    body = (f'<circle cx="64" cy="67" r="60" fill="#000" opacity="0.2"/><circle cx="64" cy="64" r="60" fill="{rim}"/>'
+            f'<circle cx="64" cy="64" r="50" fill="{face}"/>')
+    return doc(body)
+
+
+def timer_ring(color):
+    """The countdown ring drawn over the disc; a radial fill shows how far it has run."""
+    return doc(f'<circle cx="64" cy="64" r="55" fill="none" stroke="{shade(color, -0.3)}" stroke-width="14"/>'
+               f'<circle cx="64" cy="64" r="55" fill="none" stroke="{color}" stroke-width="10"/>')
+
+
+def tile_tray():
+    """A wooden crate on ice that a raw item is taken from."""
+    defs = vgrad("wood", [(0, "#d9a066"), (1, "#9c6234")])
+    body = ('<rect x="8" y="40" width="184" height="140" rx="22" fill="#000" opacity="0.18"/>'
+            '<rect x="6" y="30" width="188" height="140" rx="22" fill="url(#wood)"/>'
+            '<rect x="20" y="42" width="160" height="70" rx="16" fill="#e3f4fb"/>'
+            '<path d="M30 60l18 -10 14 14 20 -12 16 14 22 -10 16 12 22 -8 12 10" stroke="#fff" stroke-width="6" fill="none" stroke-linecap="round"/>'
+            '<rect x="6" y="118" width="188" height="14" fill="#7d4c26" opacity="0.6"/>'
+            '<rect x="6" y="146" width="188" height="10" fill="#7d4c26" opacity="0.4"/>')
+    return doc(body, 200, 190, defs)
+
+
+def tile_board():
+    """A round wooden board an add-on tile sits on."""
+    defs = vgrad("wood", [(0, "#e1b27a"), (1, "#a8703e")])
+    body = ('<circle cx="65" cy="70" r="60" fill="#000" opacity="0.18"/><circle cx="65" cy="65" r="60" fill="url(#wood)"/>'
+            '<circle cx="65" cy="65" r="48" fill="none" stroke="#8a5a32" stroke-width="3" opacity="0.5"/>')
+    return doc(body, 130, 130, defs)
+
+
+GLASS = "M34 18h60l-8 96a8 8 0 0 1-8 7H50a8 8 0 0 1-8-7z"
+CUP = "M20 44h88l-10 62a16 16 0 0 1-16 14H46a16 16 0 0 1-16-14z"
+
+
+def juice_glass(stage, full=False):
+    """A tall glass; stage 1 adds a straw, stage 2 a straw and an orange slice on the rim."""
+    fill = juice_liquid(stage, wrap=False) if full else ""
+    straw = ('<path d="M76 4l-14 98" stroke="#e53935" stroke-width="7" stroke-linecap="round"/>'
+             '<path d="M76 4l-14 98" stroke="#fff" stroke-width="7" stroke-dasharray="8 8" stroke-linecap="round" opacity="0.8"/>') if stage >= 1 else ""
+    slice_ = ('<circle cx="34" cy="20" r="17" fill="#ef6c00"/><circle cx="34" cy="20" r="13" fill="#ffcc80"/>'
+              '<path d="M34 7v26M21 20h26M25 11l18 18M43 11l-18 18" stroke="#ef6c00" stroke-width="2"/>') if stage >= 2 else ""
+    body = (f'<path d="{GLASS}" fill="#e8f6fc" opacity="0.7"/>' + fill + straw +
+            f'<path d="{GLASS}" fill="none" stroke="#6aa7bf" stroke-width="4"/>'
+            '<path d="M44 28l4 80" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity="0.8"/>' + slice_)
+    return doc(body)
+
+
+def juice_liquid(stage, wrap=True):
+    color = ("#ffa726", "#ff9800", "#fb8c00")[stage]
+    body = (f'<path d="M39 32h50l-7 80a6 6 0 0 1-6 5H52a6 6 0 0 1-6-5z" fill="{color}"/>'
+            f'<path d="M39 32h50l-1 8H40z" fill="{shade(color, 0.35)}"/>'
+            '<circle cx="70" cy="70" r="4" fill="#fff" opacity="0.5"/><circle cx="60" cy="92" r="3" fill="#fff" opacity="0.5"/>')
+    return doc(body) if wrap else body
+
+
+def cake_glass(stage, full=False):
+    """A dessert cup the cake maker fills; a stand from stage 1, a gold rim at stage 2."""
+    fill = cake_layers(stage, wrap=False) if full else ""
+    stand = '<path d="M52 120h24l8 6H44z" fill="#b0bec5"/><rect x="60" y="112" width="8" height="10" fill="#b0bec5"/>' if stage >= 1 else ""
+    rim = '<rect x="18" y="40" width="92" height="8" rx="4" fill="#f4b400"/>' if stage >= 2 else ""
+    body = (stand + f'<path d="{CUP}" fill="#eef7fb" opacity="0.75"/>' + fill +
+            f'<path d="{CUP}" fill="none" stroke="#7fa9bb" stroke-width="4"/>'
+            '<path d="M32 54l6 46" stroke="#fff" stroke-width="6" stroke-linecap="round" opacity="0.7"/>' + rim)
+    return doc(body)
+
+
+def cake_layers(stage, wrap=True):
+    """Sponge and cream in the cup; stage 1 adds a strawberry on top, stage 2 a chocolate stick too."""
+    top = ""
+    if stage >= 1:
+        top += ('<path d="M64 14c-12 0-16 12-10 22 4 6 16 6 20 0 6-10 2-22-10-22z" fill="#e53935"/>'
+                '<path d="M56 16l8 6 8-6-8-4z" fill="#43a047"/><circle cx="60" cy="26" r="1.6" fill="#ffeb3b"/><circle cx="68" cy="28" r="1.6" fill="#ffeb3b"/>')
+    if stage >= 2:
+        top += '<rect x="80" y="8" width="8" height="40" rx="4" fill="#5d4037" transform="rotate(20 84 28)"/>'
+    body = ('<path d="M25 48h78l-9 58a14 14 0 0 1-14 12H48a14 14 0 0 1-14-12z" fill="#8d5a3b"/>'
+            '<path d="M27 62h74l-2 12H29z" fill="#fff3e0"/><path d="M30 86h68l-2 12H32z" fill="#fff3e0"/>'
+            '<path d="M22 40c8-12 20-4 28-10 8 6 20-4 28 4 8-8 20 0 28 6v10H22z" fill="#fffaf0"/>' + top)
+    return doc(body) if wrap else body
+
+
+def pouring_machine(kind, stage):
+    """The juicer (an orange press) or the cake maker (a batter dispenser); stars show the stage."""
+    base = {"juice": "#ef8a3a", "cake": "#c0789a"}[kind]
+    trim = ("#90a4ae", "#cfd8dc", "#f4b400")[stage]
+    defs = vgrad("body", [(0, shade(base, 0.2)), (1, shade(base, -0.2))]) + vgrad("trim", [(0, shade(trim, 0.3)), (1, shade(trim, -0.2))])
+    if kind == "juice":
+        top = ('<circle cx="85" cy="42" r="34" fill="#fb8c00"/><circle cx="85" cy="42" r="26" fill="#ffcc80"/>'
+               '<path d="M85 16v52M59 42h52M67 24l36 36M103 24l-36 36" stroke="#fb8c00" stroke-width="4"/>')
+    else:
+        top = ('<path d="M50 10h70l-10 54H60z" fill="#fff3e0" stroke="#8d6e63" stroke-width="4"/>'
+               '<path d="M56 26h58M58 42h54" stroke="#8d5a3b" stroke-width="8"/>')
+    stars = "".join(f'<path transform="translate({70 + 30 * i} 150)" d="M0-12l3.5 7.5 8 1-6 5.5 1.5 8-7-4-7 4 1.5-8-6-5.5 8-1z" fill="#fff59d" stroke="#8a6d00" stroke-width="2"/>'
+                    for i in range(stage))
+    body = (f'<rect x="30" y="70" width="110" height="118" rx="24" fill="#000" opacity="0.18"/>'
+            f'<rect x="28" y="64" width="114" height="118" rx="24" fill="url(#body)"/>'
+            f'<rect x="28" y="64" width="114" height="24" rx="12" fill="url(#trim)"/>' + top +
+            f'<rect x="6" y="100" width="34" height="22" rx="8" fill="url(#trim)"/>'
+            f'<rect x="4" y="116" width="18" height="26" rx="6" fill="{shade(trim, -0.3)}"/>'
+            f'<rect x="50" y="120" width="70" height="50" rx="14" fill="#fff" opacity="0.25"/>' + stars)
+    return doc(body, 170, 200, defs)
+
+
+def stream(color, phase):
+    """One of the two frames of the pouring stream."""
+    dx = 6 if phase else -6
+    body = (f'<path d="M22 0c{dx} 30 {-dx} 60 0 120h16c{-dx}-60 {dx}-90 0-120z" fill="{color}"/>'
+            f'<path d="M27 0c{dx} 30 {-dx} 60 0 120" stroke="#fff" stroke-width="3" fill="none" opacity="0.5"/>')
+    return doc(body, 60, 120)
+
+
+def plate_base(rim):
+    """A round plate with a coloured rim; the line's emblem is laid on it by tools/art.py."""
+    defs = ('<radialGradient id="p" cx="0.5" cy="0.42" r="0.6"><stop offset="0" stop-color="#ffffff"/>'
+            '<stop offset="0.7" stop-color="#eef3f7"/><stop offset="1" stop-color="#c9d4dd"/></radialGradient>')
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128"><defs>{defs}</defs>'
+            '<ellipse cx="64" cy="80" rx="62" ry="40" fill="#000" opacity="0.16"/>'
+            f'<ellipse cx="64" cy="74" rx="62" ry="40" fill="{rim}"/>'
+            '<ellipse cx="64" cy="72" rx="54" ry="34" fill="url(#p)"/>'
+            '<ellipse cx="64" cy="72" rx="38" ry="23" fill="none" stroke="#b9c6d1" stroke-width="3"/></svg>\n')
+
+
+def grill_marks():
+    """Dark seared stripes laid over a cooked main item."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128">'
+            '<path d="M30 52l50-22M34 78l62-28M46 100l50-22" stroke="#5d2f12" stroke-width="9" stroke-linecap="round" opacity="0.8"/>'
+            '<path d="M30 52l50-22M34 78l62-28M46 100l50-22" stroke="#a0522d" stroke-width="3" stroke-linecap="round" opacity="0.7"/>'
+            '</svg>\n')
+
+
+def sauce_bowl():
+    """A small bowl of red sauce with a spoon."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128">'
+            '<rect x="70" y="10" width="12" height="64" rx="6" fill="#b0bec5" transform="rotate(24 76 42)"/>'
+            '<path d="M12 62h104c0 30-22 52-52 52S12 92 12 62z" fill="#eceff1"/>'
+            '<path d="M12 62h104c0 6-1 10-3 14H15c-2-4-3-8-3-14z" fill="#cfd8dc"/>'
+            '<ellipse cx="64" cy="62" rx="52" ry="14" fill="#c62828"/><ellipse cx="56" cy="58" rx="20" ry="5" fill="#ef5350"/>'
+            '</svg>\n')
+
+
+def raw_sheen():
+    """Fresh-from-the-sea drops over a raw main item."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128">'
+            '<path d="M28 30c-6 8-6 14 0 16s8-8 0-16z" fill="#bfe9ff" stroke="#4fa3d1" stroke-width="2"/>'
+            '<path d="M100 18c-6 8-6 14 0 16s8-8 0-16z" fill="#bfe9ff" stroke="#4fa3d1" stroke-width="2"/>'
+            '</svg>\n')
+
 # sprite -> (drawing, arguments)
 ART = {
     "button_green": (button, ("#2e7d32",)),
@@ -378,6 +566,43 @@ ART = {
     "holder": (holder, ()),
     "dustbin": (dustbin, ()),
     "achievement_row": (achievement_row, ()),
+
+    "kitchen_wall_sea": (kitchen_wall_sea, ()),
+    "counter_front": (counter_front, ()),
+    "timer_disc": (timer_disc, ("#ffffff", "#5b6570")),
+    "timer_disc_burn": (timer_disc, ("#fff1e6", "#b23b1e")),
+    "timer_ring_cook": (timer_ring, ("#43a047",)),
+    "timer_ring_burn": (timer_ring, ("#e53935",)),
+    "tile_tray": (tile_tray, ()),
+    "tile_tray_small": (tile_board, ()),
+    "juice_glass": (juice_glass, (0,)),
+    "juice_fill": (juice_liquid, (0,)),
+    "juice_glass_full": (juice_glass, (0, True)),
+    "cake_glass": (cake_glass, (0,)),
+    "cake_fill": (cake_layers, (0,)),
+    "cake_glass_full": (cake_glass, (0, True)),
+    "juicer": (pouring_machine, ("juice", 0)),
+    "cake_maker": (pouring_machine, ("cake", 0)),
+    "juice_glass_1": (juice_glass, (1,)),
+    "juice_fill_1": (juice_liquid, (1,)),
+    "juice_glass_full_1": (juice_glass, (1, True)),
+    "cake_glass_1": (cake_glass, (1,)),
+    "cake_fill_1": (cake_layers, (1,)),
+    "cake_glass_full_1": (cake_glass, (1, True)),
+    "juicer_1": (pouring_machine, ("juice", 1)),
+    "cake_maker_1": (pouring_machine, ("cake", 1)),
+    "juice_glass_2": (juice_glass, (2,)),
+    "juice_fill_2": (juice_liquid, (2,)),
+    "juice_glass_full_2": (juice_glass, (2, True)),
+    "cake_glass_2": (cake_glass, (2,)),
+    "cake_fill_2": (cake_layers, (2,)),
+    "cake_glass_full_2": (cake_glass, (2, True)),
+    "juicer_2": (pouring_machine, ("juice", 2)),
+    "cake_maker_2": (pouring_machine, ("cake", 2)),
+    "juice_stream_a": (stream, ("#fb8c00", 0)),
+    "juice_stream_b": (stream, ("#fb8c00", 1)),
+    "cake_stream_a": (stream, ("#fff3e0", 0)),
+    "cake_stream_b": (stream, ("#fff3e0", 1)),
 }
 
 # Slice borders (art pixels) of the sliced art above.
@@ -401,6 +626,11 @@ PARTS_ART = {
     "stove": (stove, ()),
     "plate": (plate, ()),
     "machine": (machine, ()),
+    "plate_base_octopus": (plate_base, ("#3f7fd0",)),
+    "plate_base_cuttlefish": (plate_base, ("#e0703a",)),
+    "grill_marks": (grill_marks, ()),
+    "sauce_bowl": (sauce_bowl, ()),
+    "raw_sheen": (raw_sheen, ()),
 }
 
 
