@@ -192,40 +192,39 @@ LAYERED = [
 
 
 def r1_upgrade_pictures():
-    """Restaurant 1's upgrade-entry pictures, one per stage: r1_upgrade_<entry>_<0|1|2>.
+    """Restaurant 1's upgrade-entry pictures, one per stage: r1_upgrade_<entry>_<0|1|2>, drawn from
+    the kitchen's own food, stations and glasses.
 
     A price or coins entry shows its item with a star for each step bought; a station, plate or
-    maker entry shows as many stations, plates or glasses as the stage gives. Add-ons carry a
-    small octopus or squid for the dish they go with. r1_cake_product_<stage> and
-    r1_juice_product_<stage> are the products as each machine stage makes them, which the coins
-    entries take over once a machine step is bought.
+    maker entry shows as many stoves, plates or glasses as the stage gives. Add-ons carry a small
+    octopus or squid for the dish they go with, the coins entries a coin. Once a machine step is
+    bought the coins entries show the kitchen's full glass of that stage instead.
     """
     stars = [[], [("star", 86, 86, 40)], [("star", 86, 86, 40), ("star", 48, 92, 34), ("sparkles", 0, 84, 40)]]
     rows = []
-    price = [("octopus", "octopus", None), ("cuttlefish", "squid", None),
-             ("octopus_sandwich", "sandwich", "octopus"), ("octopus_salad", "leafy-green", "octopus"),
-             ("octopus_fries", "french-fries", "octopus"), ("cuttlefish_bread", "baguette-bread", "squid"),
-             ("cuttlefish_salad", "green-salad", "squid"), ("cuttlefish_sauce", "hot-pepper", "squid"),
-             ("cake_coins", "shortcake", "coin"), ("juice_coins", "tropical-drink", "coin")]
+    price = [("octopus", [("octopus", 12, 10, 104)], None), ("cuttlefish", [("squid", 12, 10, 104)], None),
+             ("octopus_sandwich", [("sandwich", 12, 10, 104)], "octopus"),
+             ("octopus_salad", [("green-salad", 12, 10, 104)], "octopus"),
+             ("octopus_fries", [("french-fries", 12, 10, 104)], "octopus"),
+             ("cuttlefish_bread", [("baguette-bread", 12, 10, 104)], "squid"),
+             ("cuttlefish_salad", [("leafy-green", 8, 30, 84), ("tomato", 44, 40, 76)], "squid"),
+             ("cuttlefish_sauce", [("part:sauce_bowl", 12, 10, 104)], "squid"),
+             ("cake_coins", [("part:cake_glass_full", 12, 10, 104)], "coin"),
+             ("juice_coins", [("part:juice_glass_full", 12, 10, 104)], "coin")]
     for name, item, badge in price:
         for s in range(3):
-            layers = [(item, 12, 10, 104)] + ([(badge, 0, 0, 46)] if badge else []) + stars[s]
-            rows.append((f"r1_upgrade_{name}_{s}", layers))
+            rows.append((f"r1_upgrade_{name}_{s}", item + ([(badge, 0, 0, 46)] if badge else []) + stars[s]))
     counts = {1: [(20, 34, 88)], 2: [(0, 44, 66), (62, 44, 66)], 3: [(34, 14, 60), (0, 66, 60), (68, 66, 60)]}
     for name, station, badge in [("octopus_stoves", "part:stove", "octopus"), ("cuttlefish_stoves", "part:stove", "squid"),
-                                 ("octopus_plates", "part:plate", "octopus"), ("cuttlefish_plates", "part:plate", "squid")]:
+                                 ("octopus_plates", "part:plate_base_octopus", "octopus"),
+                                 ("cuttlefish_plates", "part:plate_base_cuttlefish", "squid")]:
         for s in range(3):
             layers = [(station, x, y, size) for x, y, size in counts[s + 1]] + [(badge, 0, 0, 46)]
             rows.append((f"r1_upgrade_{name}_{s}", layers))
-    glasses = [(82, 82, 44), (82, 42, 44), (82, 2, 44)]
-    for name, product in [("cake_maker", "shortcake"), ("juicer", "tropical-drink")]:
+    glasses = [(80, 82, 46), (80, 42, 46), (80, 2, 46)]
+    for name, glass in [("cake_maker", "part:cake_glass_full"), ("juicer", "part:juice_glass_full")]:
         for s in range(3):
-            rows.append((f"r1_upgrade_{name}_{s}", [("part:machine", 0, 14, 100)] + [(product, *g) for g in glasses[:s + 1]]))
-    for name, product, topping in [("cake", "shortcake", "strawberry"), ("juice", "tropical-drink", "lemon")]:
-        rows.append((f"r1_{name}_product_0", [(product, 12, 10, 104), ("coin", 0, 0, 46)]))
-        rows.append((f"r1_{name}_product_1", [(product, 12, 10, 104), (topping, 78, 4, 46), ("coin", 0, 0, 46)]))
-        rows.append((f"r1_{name}_product_2", [(product, 12, 10, 104), (topping, 78, 4, 46), ("cherries", 80, 80, 44),
-                                              ("sparkles", 0, 84, 40), ("coin", 0, 0, 46)]))
+            rows.append((f"r1_upgrade_{name}_{s}", [(f"part:{name}", 0, 14, 100)] + [(glass, *g) for g in glasses[:s + 1]]))
     return rows
 
 

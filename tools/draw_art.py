@@ -622,10 +622,12 @@ PARTS_ART = {
     "maker_body": (maker_body, ("#f48fb1", "#fff0d6")),
     "maker_body_closed": (maker_body, ("#a49a94", "#e6e0da")),
     "batch_tray": (batch_tray, ()),
-    # stations as tools/art.py lays them out in restaurant 1's upgrade pictures
+    # stations, machines and glasses as tools/art.py lays them out in restaurant 1's upgrade pictures
     "stove": (stove, ()),
-    "plate": (plate, ()),
-    "machine": (machine, ()),
+    "juicer": (pouring_machine, ("juice", 0)),
+    "cake_maker": (pouring_machine, ("cake", 0)),
+    "juice_glass_full": (juice_glass, (0, True)),
+    "cake_glass_full": (cake_glass, (0, True)),
     "plate_base_octopus": (plate_base, ("#3f7fd0",)),
     "plate_base_cuttlefish": (plate_base, ("#e0703a",)),
     "grill_marks": (grill_marks, ()),

@@ -959,10 +959,10 @@ R1_ENTRIES = [
     ("Table1_Juicer_MachineUpgrade", "Juicer", "juicer", "maker", 0),
     ("Table1_Glass_CoinsUpgrade", "Juice", "juice_coins", "coins", 0),
 ]
-# A maker's coins entry and the product pictures it hands over, by machine stage.
+# A maker's coins entry and the kitchen's picture of its product, handed over by machine stage.
 R1_HAND_OFF = {
-    "Table1_Cake_MakerUpgrade": ("cakeCoinsUpgrade", "Cake", "Table1_Cake_CoinsUpgrade", "upgradedCakeImages", "r1_cake_product"),
-    "Table1_Juicer_MachineUpgrade": ("glassCoinsUpgrade", "Juice", "Table1_Glass_CoinsUpgrade", "upgradedGlassImages", "r1_juice_product"),
+    "Table1_Cake_MakerUpgrade": ("cakeCoinsUpgrade", "Cake", "Table1_Cake_CoinsUpgrade", "upgradedCakeImages", "cake_glass_full"),
+    "Table1_Juicer_MachineUpgrade": ("glassCoinsUpgrade", "Juice", "Table1_Glass_CoinsUpgrade", "upgradedGlassImages", "juice_glass_full"),
 }
 # The upgrade dialog's rows by kind: (advantage icons, quantity icons); none hides the row.
 DIALOG_ICONS = {
@@ -1007,7 +1007,7 @@ def upgrade_card(k, cls, title, picture, kind, shown):
     if cls in R1_HAND_OFF:
         ref, coins_title, coins_cls, images, product = R1_HAND_OFF[cls]
         fields[ref] = {"object": f"{R1_PREFAB}/{coins_title} Card/{coins_title}", "component": coins_cls}
-        fields[images] = [f"{product}_{s}" for s in range(3)]
+        fields[images] = [product, f"{product}_1", f"{product}_2"]  # the kitchen's full glass of each machine stage
     face = obj("Face", CARD, (0, below), [
         {"class": "Image", "fields": {"color": [1, 1, 1, 0]}},  # the whole card takes the entry's taps
         {"class": "UpgradeItemLabels", "fields": {

@@ -87,7 +87,7 @@ TEST_F(Table1UpgradeOnMapTest, PurchasesChangeWhatTheKitchenReadsAtTheNextJobSta
     EXPECT_EQ(economy->SET_GET_TOTAL_COINS_OF_GAME(), 5000 - 1100 - 500 - 900 - 900);
     EXPECT_EQ(caption("Octopus Stoves"), "STEP 2 OF 2");
     // The juice coins entry now shows the juice as the new juicer makes it.
-    EXPECT_EQ(entry("Juice")->getComponent<Image>()->sprite->name, "r1_juice_product_1");
+    EXPECT_EQ(entry("Juice")->getComponent<Image>()->sprite->name, "juice_glass_full_1");
 
     table->UpgradeAllItems();
     for (Stove* s : {static_cast<Stove*>(first), static_cast<Stove*>(second), static_cast<Stove*>(third), static_cast<Stove*>(otherKind)})
