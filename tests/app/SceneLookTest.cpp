@@ -163,7 +163,9 @@ TEST(SceneLookTest, LabelsOnButtonsAndBarsReachAContrastOf4_5To1) {
     FontLibrary fonts(log);
     ArtLibrary art(fs::path(QF_DATA_DIR) / "sprites", fonts, log);
     int checked = 0;
-    for (const Screen& screen : reskinnedScreens()) {
+    std::vector<Screen> screens = reskinnedScreens();
+    for (const char* map : {"Level Map From Table 1 to 4", "Level Map From Table 6", "Event 1"}) screens.push_back({map, {}});
+    for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.scene);
         Engine engine;
         ASSERT_TRUE(engine.scenes().loadSceneFile(fs::path(QF_DATA_DIR) / "scenes" / (std::string(screen.scene) + ".json")));
