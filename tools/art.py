@@ -252,8 +252,8 @@ def restaurant1_layers():
             rows.append((f"{line}_cooked{suffix}", [(emoji, 8, 8, 112), ("part:grill_marks", 8, 8, 112)]
                          + garnish(stage, 86, 82, 40)))
             rows.append((f"{line}_tile{suffix}", [(emoji, 0, 22, 80), (emoji, 48, 10, 80)] + garnish(stage, 84, 80, 42)))
-            rows.append((f"onplate_{line}{suffix}", [(emoji, 36, 32, 58), ("part:grill_marks", 36, 32, 58)]
-                         + garnish(stage, 76, 34, 24)))
+            rows.append((f"onplate_{line}{suffix}", [(emoji, 30, 24, 70), ("part:grill_marks", 30, 24, 70)]
+                         + garnish(stage, 80, 30, 26)))
         rows.append((f"{line}_burnt", [("part:burnt_lump", 0, 0, 128), ("part:burnt_smoke", 60, -4, 60),
                                        ("part:burnt_smoke", 8, 6, 44)]))
     # add-on: (tile layers, plate layers)

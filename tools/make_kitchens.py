@@ -306,16 +306,16 @@ def results():
     rows = []
     for i, (name, icon) in enumerate([("Coins Row", "coin_icon"), ("Gems Row", "gem_icon"), ("Key Row", "key_icon"),
                                       ("Combo Row", "fire_icon")]):
-        rows.append(obj(name, (600, 70), (0, 200 - 70 * i), children=[
+        rows.append(obj(name, (600, 70), (0, 150 - 70 * i), children=[
             pic("Icon", icon, (70, 70), (-220, 0)),
             text("Value", "", (400, 64), (20, 0), 44)], active=False))
     complete = panel("Complete", (980, 860), [
         obj("Ribbon", (640, 160), (0, 380), [image("ribbon_green", tap=False)], [
             text("Title", "", (500, 80), (0, 16), 46, WHITE, outline=OUTLINE["button_green"])]),
-        pic("Stars", "star_glow", (130, 130), (0, 290)),
+        pic("Stars", "star_glow", (120, 120), (0, 250)),
     ] + rows + [
-        {"prefab": "Video Button", "transform": {"position": [0, -140]}},
-        button("Home", "Map", (0, -300), "clickOnHome", "button_blue", target=None, active=False),
+        {"prefab": "Video Button", "transform": {"position": [0, -170]}},
+        button("Home", "Map", (0, -320), "clickOnHome", "button_blue", target=None, active=False),
     ])
     fail = panel("Fail", (980, 760), [
         obj("Ribbon", (640, 160), (0, 330), [image("ribbon_red", tap=False)], [
@@ -519,10 +519,11 @@ def order_slot(i, y):
     """One dish of an order on a pill of its own: its icons in a row (the plate or glass first,
     larger), and the tick shown when it is served."""
     icons = []
+    # The first item sits on the plate, the others follow to its right.
+    xs, scales = [-85, -62, -8, 46, 100], [0.95, 0.6, 0.55, 0.55, 0.55]
     for j in range(ICONS_PER_SLOT):
-        x = -92 if j == 0 else -72 + 44 * j
-        icons.append(obj(f"Icon {j}", (128, 128), (x, 0), [image(tap=False), {"class": "IngridientName"}],
-                         active=False, scale=0.8 if j == 0 else 0.46))
+        icons.append(obj(f"Icon {j}", (128, 128), (xs[j], 0), [image(tap=False), {"class": "IngridientName"}],
+                         active=False, scale=scales[j]))
     icons.append(pic("Done", "check_icon", (84, 84), (0, 0), active=False))
     return obj(f"Slot {i}", (290, 100), (0, y), [image("panel_cream", tap=False, sliced=(SLICE, 0.5))], icons,
                active=False)
@@ -601,7 +602,7 @@ T1_UNLOCKS = ["Table1 Octopus Sandwich", "Table1 Cuttle Fish Bread", "Table1 Oct
 
 STOVE_Y, PLATE_Y, COUNTER_Y = -420, -205, -20
 STATION_X = (230, 370, 510)       # stoves and plates of a line, from the centre outwards
-ADDON_X = (650, 780, 905)         # add-on tiles of a line, from the centre outwards
+ADDON_X = (640, 768, 895)         # add-on tiles of a line, from the centre outwards
 RAW_X = 730                       # the raw tile beside the stoves
 HOLDER_X = (440, 575, 710)        # glass holders, from the centre outwards
 MACHINE_X = 860

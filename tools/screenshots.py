@@ -45,6 +45,31 @@ SHOTS = {
     "test-kitchen-exit": ("Test Kitchen", ["back", "advance 0.6"]),
     "test-kitchen-results": ("Test Kitchen", ["advance 9"]),
     "demo": ("Demo", ["tap Canvas/Tap Button"]),
+    "table-1": ("Table 1", ["advance 5", 'tap "Kitchen/Stations/Table1 Octopus Crate/Table1 Octopus"', "advance 2.5"]),
+    "table-1-plated": ("Table 1", ["advance 5"] + [
+        'tap "Kitchen/Stations/Table1 Octopus Crate/Table1 Octopus"', "advance 6",
+        'tap "Kitchen/Stations/Table1 Octopus Stove 1/Table1 Octopus"', "advance 1"]),
+    "table-1-paused": ("Table 1", ["advance 6", 'tap "Canvas/Top Bar/Pause Button"', "advance 0.6"]),
+    "table-1-exit": ("Table 1", ["advance 4", "back", "advance 0.6"]),
+    "table-1-results": ("Table 1", ["advance 5"] + [step for line in ("Octopus", "Cuttle Fish", "Octopus", "Octopus") for step in (
+        f'tap "Kitchen/Stations/Table1 {line} Crate/Table1 {line}"', "advance 6",
+        f'tap "Kitchen/Stations/Table1 {line} Stove 1/Table1 {line}"', "advance 1",
+        f'tap "Kitchen/Stations/Table1 {line} Plate Place 1/Table1 {line} Plate 1"', "advance 3")] + ["advance 7"]),
+}
+
+# A kitchen is played from its map: node 1's Play loads it with level 1's first job, as a player
+# reaches it. Shots of such a scene start with these steps on the map instead of loading it bare.
+ROUTES = {
+    "Table 1": ("Level Map From Table 1 to 4", ["advance 1", "tap Canvas/Map View/Column/1", "advance 0.5",
+                                                 'tap "Canvas/Target Backdrop/Target Screen/Play"', "advance 1"]),
+}
+# Shots that need a later level: level 1 won with its key first (as the kitchen stores it), then
+# node 2. Level 1 is the guided level, where the pause button stays off.
+SHOT_ROUTES = {
+    "table-1-paused": ("Level Map From Table 1 to 4", [
+        "pref set int LevelNumber 1", "pref set int GotKeyOfLevel1 1", "pref set int LevelNumberSubLevelsOfResturent1 1",
+        'scene "Level Map From Table 1 to 4"', "advance 1", "tap Canvas/Map View/Column/2", "advance 0.5",
+        'tap "Canvas/Target Backdrop/Target Screen/Play"', "advance 1"]),
 }
 
 
@@ -65,7 +90,9 @@ def shoot(binary, name, scene, steps, out_dir):
     work = tempfile.mkdtemp(prefix="qf-shot-")
     try:
         png = os.path.join(out_dir, name + ".png")
-        lines = [f"scene {json.dumps(scene)}"] + steps + [f"screenshot {json.dumps(png)}", "expect placeholders == 0"]
+        start, route = SHOT_ROUTES.get(name) or ROUTES.get(scene, (scene, []))
+        lines = ([f"scene {json.dumps(start)}"] + route + (["tree", f"expect scene == {json.dumps(scene)}"] if route else []) +
+                 steps + [f"screenshot {json.dumps(png)}", "expect placeholders == 0"])
         script = os.path.join(work, "shot.qfs")
         with open(script, "w", encoding="utf-8") as fh:
             fh.write("\n".join(lines) + "\n")

@@ -164,6 +164,7 @@ Routine Customer::startTimerOfCustomer() {
                 angrySound();
                 if (sound()) sound()->wrongPickSound(1.0f);
                 if (patienceBar && patienceBars.size() > 1) patienceBar->sprite = patienceBars[1];
+                showMood(Mood::Angry);
             }
             isAngery = true;
             if (targetedImage) targetedImage->gameObject()->setActive(false);
@@ -199,6 +200,7 @@ void Customer::refreshCustomer() {
     stopTimer();
     if (!patienceBar) {
         isAngery = false;
+        showMood(Mood::Waiting);
         showTaskIconForTask();
         timeOfCustomer = static_cast<float>(totalTime);
         if (gameObject()->activeInHierarchy()) timerCoroutineOfCustomer = startCoroutine(startTimerOfCustomer());
@@ -208,6 +210,7 @@ void Customer::refreshCustomer() {
     engine().tweens().fill(*patienceBar, 1.0f, 0.2f).onComplete([self] {
         if (!self) return;
         self->isAngery = false;
+        self->showMood(Mood::Waiting);
         self->showTaskIconForTask();
         self->timeOfCustomer = static_cast<float>(self->totalTime);
         if (self->gameObject()->activeInHierarchy()) {
@@ -224,6 +227,7 @@ void Customer::candiesEffect() {
         engine().tweens().fill(*patienceBar, 1.0f, 0.2f);
         if (!patienceBars.empty()) patienceBar->sprite = patienceBars[0];
     }
+    showMood(Mood::Waiting);
 }
 
 void Customer::giveCupCakeToCustomer(GameObject* cupCake) {
@@ -325,6 +329,8 @@ void Customer::collectReward() {
     if (paidThisVisit_) return;
     paidThisVisit_ = true;
     stopTimer();
+    // Served, the customer leaves pleased, even after waiting long; timed out, angry.
+    showMood(isTimeOut ? Mood::Angry : Mood::Pleased);
     if (customerManager) customerManager->removecustomerFromList(this);
     if (coinsParticles) coinsParticles->setActive(false);
     if (sound()) sound()->coinsAddSound(1.0f);
@@ -456,6 +462,13 @@ void Customer::resetThing() {
     isAngery = false;
     isTimeOut = false;
     dishesServed = 0;
+    showMood(Mood::Waiting);
+}
+
+void Customer::showMood(Mood mood) {
+    const auto i = static_cast<size_t>(mood);
+    if (!body || i >= bodySprites.size() || !bodySprites[i]) return;
+    if (auto* image = body->getComponent<Image>()) image->sprite = bodySprites[i];
 }
 
 // ---- Sounds

@@ -47,6 +47,8 @@ public:
     std::vector<SpritePtr> patienceBars;
     // Task icon by task: [0] coins, [1] dishes, [2] thumbs up.
     std::vector<SpritePtr> imagesOfTarget;
+    // The figure's look by mood: [0] waiting, [1] pleased, [2] angry. The face follows the
+    // patience bar, so a mood never shows by the bar's colour alone.
     std::vector<SpritePtr> bodySprites;
     bool isAutoServeOn = false;
     bool isOnRight = false;
@@ -70,6 +72,9 @@ public:
     virtual void loadOrders();
     virtual void gotFood(int orderNumber);
     virtual void resetThing();
+    enum class Mood { Waiting = 0, Pleased = 1, Angry = 2 };
+    // Shows the mood's look on the body's image; a mood without a sprite leaves the look.
+    void showMood(Mood mood);
 
     void sendCustomerWithOrder(const std::vector<std::string>& order, int task);
     void collectReward();

@@ -66,6 +66,53 @@ TEST_F(CustomerPatience, RunningOutPaysForWhatWasServedWithoutAThumb) {
     EXPECT_FALSE(c->targetedImage->gameObject()->activeSelf()) << "an angry customer's payment shows no icon";
 }
 
+// The figure's face, so that patience never shows by the bar's colour alone.
+class CustomerMood : public CustomerPatience {
+protected:
+    Customer* withFaces(std::vector<std::string> order) {
+        buildKitchen();
+        for (Customer* f : figures) {
+            f->body->addComponent<Image>();
+            f->bodySprites = {namedSprite("waiting"), namedSprite("pleased"), namedSprite("angry")};
+        }
+        setJob({.orders = {std::move(order)}, .customerTime = 30});
+        startJob();
+        EXPECT_TRUE(stepUntil([&] { return !waiting().empty(); }, 10.0));
+        return waiting().empty() ? nullptr : waiting().front();
+    }
+    static std::string face(const Customer* c) {
+        const Image* image = c->body->getComponent<Image>();
+        return image && image->sprite ? image->sprite->art : "";
+    }
+};
+
+TEST_F(CustomerMood, WaitingTurnsAngryAtHalfCalmsWithACandyAndLeavesPleasedWhenServed) {
+    Customer* c = withFaces({"T1_A1"});
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(face(c), "waiting");
+    ASSERT_TRUE(stepUntil([&] { return c->isAngery; }, 10.0));
+    EXPECT_EQ(face(c), "angry");
+    c->candiesEffect();
+    EXPECT_EQ(face(c), "waiting");
+    fillPlate(plate, 10);
+    plate->onPointerClick();
+    ASSERT_TRUE(stepUntil([&] { return !table->payments.empty(); }, 5.0));
+    EXPECT_EQ(face(c), "pleased");
+}
+
+TEST_F(CustomerMood, TimedOutLeavesAngryAndTheNextVisitStartsWaiting) {
+    Customer* c = withFaces({"T1_A1"});
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return c->isTimeOut; }, 20.0));
+    EXPECT_EQ(face(c), "angry");
+    c->resetThing();
+    EXPECT_EQ(face(c), "waiting");
+    // A figure whose scene gives fewer looks keeps the one it has.
+    c->bodySprites.resize(1);
+    c->showMood(Customer::Mood::Angry);
+    EXPECT_EQ(face(c), "waiting");
+}
+
 TEST_F(CustomerPatience, RefreshGivesTheWholeCustomerTimeAndCalmsDown) {
     Customer* c = firstCustomer({"T1_A1"}, 30);
     ASSERT_NE(c, nullptr);
