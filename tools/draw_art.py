@@ -474,15 +474,18 @@ def pouring_machine(kind, stage):
     else:
         top = ('<path d="M50 10h70l-10 54H60z" fill="#fff3e0" stroke="#8d6e63" stroke-width="4"/>'
                '<path d="M56 26h58M58 42h54" stroke="#8d5a3b" stroke-width="8"/>')
-    stars = "".join(f'<path transform="translate({70 + 30 * i} 150)" d="M0-12l3.5 7.5 8 1-6 5.5 1.5 8-7-4-7 4 1.5-8-6-5.5 8-1z" fill="#fff59d" stroke="#8a6d00" stroke-width="2"/>'
+    stars = "".join(f'<path transform="translate({70 + 30 * i} 145)" d="M0-12l3.5 7.5 8 1-6 5.5 1.5 8-7-4-7 4 1.5-8-6-5.5 8-1z" fill="#fff59d" stroke="#8a6d00" stroke-width="2"/>'
                     for i in range(stage))
     body = (f'<rect x="30" y="70" width="110" height="118" rx="24" fill="#000" opacity="0.18"/>'
             f'<rect x="28" y="64" width="114" height="118" rx="24" fill="url(#body)"/>'
             f'<rect x="28" y="64" width="114" height="24" rx="12" fill="url(#trim)"/>' + top +
             f'<rect x="6" y="100" width="34" height="22" rx="8" fill="url(#trim)"/>'
             f'<rect x="4" y="116" width="18" height="26" rx="6" fill="{shade(trim, -0.3)}"/>'
-            f'<rect x="50" y="120" width="70" height="50" rx="14" fill="#fff" opacity="0.25"/>' + stars)
-    return doc(body, 170, 200, defs)
+            f'<rect x="50" y="120" width="70" height="50" rx="14" fill="#fff" opacity="0.25"/>')
+    # The juicer stands at the left end of the counter and pours to its right: its spout faces right.
+    if kind == "juice":
+        body = f'<g transform="translate(170 0) scale(-1 1)">{body}</g>'
+    return doc(body + stars, 170, 200, defs)
 
 
 def stream(color, phase):

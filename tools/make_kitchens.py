@@ -65,7 +65,7 @@ RESULTS = {"object": "Canvas/Results", "component": "GameComplete"}
 
 # ---- Building blocks
 
-def obj(name, size=None, pos=(0, 0), components=None, children=None, active=True, scale=None):
+def obj(name, size=None, pos=(0, 0), components=None, children=None, active=True, scale=None, rotation=None):
     o = {"name": name}
     if not active:
         o["active"] = False
@@ -76,6 +76,8 @@ def obj(name, size=None, pos=(0, 0), components=None, children=None, active=True
         t["position"] = [round(pos[0], 2), round(pos[1], 2)]
     if scale is not None:
         t["scale"] = scale
+    if rotation is not None:
+        t["rotation"] = rotation
     if t:
         o["transform"] = t
     if components:
@@ -601,7 +603,7 @@ T1_UNLOCKS = ["Table1 Octopus Sandwich", "Table1 Cuttle Fish Bread", "Table1 Oct
               "Table1 Cuttle Fish Salad", "Table1 Octopus Fries", "Table1 Cuttle Fish Sauce"]
 
 STOVE_Y, PLATE_Y, COUNTER_Y = -420, -205, -20
-STATION_X = (230, 370, 510)       # stoves and plates of a line, from the centre outwards
+STATION_X = (220, 360, 500)       # stoves and plates of a line, from the centre outwards
 ADDON_X = (640, 768, 895)         # add-on tiles of a line, from the centre outwards
 RAW_X = 730                       # the raw tile beside the stoves
 HOLDER_X = (440, 575, 710)        # glass holders, from the centre outwards
@@ -630,7 +632,7 @@ def t1_stove(line, i):
     ]
     fields = {
         "stoveManager": f"{T1}/Stove Manager", "unlockedNumber": i, "isLocked": True, "byDefaultUnlock": True,
-        "scaleOfItem": 0.9, "positionOfItem": f"{p}/Spot", "timer": f"{p}/Timer", "lockOfStove": f"{p}/Lock",
+        "scaleOfItem": 1.0, "positionOfItem": f"{p}/Spot", "timer": f"{p}/Timer", "lockOfStove": f"{p}/Lock",
         "smoke": [f"{p}/Smoke", f"{p}/Burnt Smoke"],
         "counterImages": ["timer_disc", "timer_disc_burn"], "counterChildImages": ["timer_ring_cook", "timer_ring_burn"],
         "counterChild1Images": ["cook_icon", "fire_icon"],
@@ -648,9 +650,9 @@ def t1_plate(line, i):
     x = side * STATION_X[i]
     fields = {"plateManager": f"{T1}/Plate Manager", "unlockedNumber": i, "isLocked": True, "isClickable": True,
               "originalPosition": f"{hp}/Home", "positionOfItems": f"{p}/Items Spot", "parentOfItems": f"{p}/Items"}
-    plate = obj(name, (150, 150), (0, 0), [image(line["plate_art"]), {"class": line["plate"], "fields": fields}],
-                [obj("Items Spot", (10, 10), (0, 6)), obj("Items", (150, 150))])
-    return obj(holder, (150, 150), (x, PLATE_Y), children=[obj("Home", (10, 10)), plate], active=i == 0)
+    plate = obj(name, (140, 140), (0, 0), [image(line["plate_art"]), {"class": line["plate"], "fields": fields}],
+                [obj("Items Spot", (10, 10), (0, 6)), obj("Items", (140, 140))])
+    return obj(holder, (140, 140), (x, PLATE_Y), children=[obj("Home", (10, 10)), plate], active=i == 0)
 
 
 def t1_raw_tile(line):
@@ -673,7 +675,9 @@ def t1_addon_tile(line, i):
               "itemUpgradeRaw": stages(f"{art}_tile"), "itemUpgradeInPlate": stages(f"onplate_{art}"),
               "unlockParticles": f"{T1}/Stations/{name} Tray/{name}/Sparkles"}
     tile = obj(name, (120, 120), (0, 4), [image(f"{art}_tile"), {"class": cls, "fields": fields}],
-               [pic("Sparkles", "sparkles", (130, 130), active=False)])
+               [obj("Sparkles", (130, 130), components=[image("sparkles", tap=False, aspect=True), {
+                   "class": "ParticleEffect", "fields": {"loop": False, "duration": 1.5, "deactivateWhenDone": True}}],
+                   active=False)])
     return obj(f"{name} Tray", (130, 130), (side * ADDON_X[i], PLATE_Y),
                [image("tile_tray_small", tap=False)], [pic("Lock", "lock_icon", (64, 64)), tile])
 
@@ -700,7 +704,16 @@ def t1_holder(kind, i):
               "unlockNumber": i, "glass": f"{p}/Glass", "itemInHolder": f"{p}/Glass",
               "positionOfItem": [f"{p}/Spot"], "reachingTime": 0.3}
     return obj(name, (130, 60), (x, COUNTER_Y - 40), [image("holder", tap=False), {"class": cls, "fields": fields}],
-               [obj("Spot", (10, 10), (0, 40)), obj("Jug Spot", (10, 10), (side * -20, 190)), glass], active=False)
+               [obj("Spot", (10, 10), (0, 40)), obj("Jug Spot", (10, 10), POUR[kind]["jug_spot"]), glass], active=False)
+
+
+# Where a pouring machine stands over a glass and where its stream hangs, worked out from the
+# spout (machine-local (+-72, -40), right for the juicer, left for the cake maker), the machine's
+# tilt (-57 and 40 degrees) and a 90-unit stream that ends just inside the glass's rim.
+POUR = {
+    "juice": {"stream_at": (110, -64), "stream_rotation": 57, "jug_spot": (-6, 242)},
+    "cake": {"stream_at": (-101, -74), "stream_rotation": -40, "jug_spot": (29, 237)},
+}
 
 
 def t1_machine(kind):
@@ -717,8 +730,12 @@ def t1_machine(kind):
               "spriteOf0Pouring": [f"{stream}_a", f"{stream}_b"], "spriteOf1Pouring": [f"{stream}_a", f"{stream}_b"],
               "spriteOf2Pouring": [f"{stream}_a", f"{stream}_b"]}
     at = (side * MACHINE_X, COUNTER_Y + 70)
+    # The stream hangs from the spout, turned against the machine's tilt so that it falls straight
+    # down into the glass while the machine pours (see POUR).
+    pour = POUR[kind]
     machine = obj(name, (170, 200), at, [image(art, tap=False), {"class": cls, "fields": fields}], [
-        pic("Stream", f"{stream}_a", (60, 120), (side * -70, -110), active=False),
+        obj("Stream", (50, 90), pour["stream_at"], [image(f"{stream}_a", tap=False)], active=False,
+            rotation=pour["stream_rotation"]),
         obj("Timer", (100, 100), (0, 130), [image("timer_disc", tap=False)], [
             obj("Ring", (100, 100), components=[image("timer_ring_cook", tap=False, fill=RADIAL)])], active=False),
     ])

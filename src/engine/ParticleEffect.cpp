@@ -24,13 +24,17 @@ void ParticleEffect::onDisable() { playing_ = false; }
 void ParticleEffect::update() {
     if (!playing_) return;
     elapsed_ += engine().time().deltaTime();
-    if (!loop && elapsed_ >= duration) playing_ = false;
+    if (!loop && elapsed_ >= duration) {
+        playing_ = false;
+        if (deactivateWhenDone) gameObject()->setActive(false);
+    }
 }
 
 void ParticleEffect::visitFields(FieldVisitor& v) {
     v.field("duration", duration);
     v.field("loop", loop);
     v.field("playOnAwake", playOnAwake);
+    v.field("deactivateWhenDone", deactivateWhenDone);
 }
 
 } // namespace qf

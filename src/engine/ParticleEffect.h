@@ -12,6 +12,8 @@ public:
     bool loop = true;
     // Starts on its own whenever the object becomes active.
     bool playOnAwake = true;
+    // A one-shot effect (a sparkle on an unlock) hides its object when it has played.
+    bool deactivateWhenDone = false;
 
     // Refused while the object is inactive; deactivation stops it.
     void play();

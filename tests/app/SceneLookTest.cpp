@@ -58,6 +58,7 @@ const std::vector<Screen>& reskinnedScreens() {
           "Canvas/Second Chance Backdrop", "Canvas/Rate Backdrop", "Canvas/Complete Backdrop", "Canvas/Fail Backdrop",
           "Canvas/Loading", "Canvas/Top Bar/Shop Button", "Canvas/Shop Backdrop"}},
         {"Level Map From Table 1 to 4", {"Canvas/Upgrade Backdrop"}},
+        {"Table 1", {}},
     };
     return screens;
 }

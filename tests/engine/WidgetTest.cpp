@@ -203,6 +203,25 @@ TEST_F(WidgetTest, ParticleEffectPlaysWhileActive) {
     EXPECT_FALSE(fx->isPlaying());
 }
 
+TEST_F(WidgetTest, AOneShotEffectCanHideItsObjectWhenPlayed) {
+    GameObject* o = make("unlock sparkle");
+    o->setActive(false);
+    auto* fx = o->addComponent<ParticleEffect>();
+    fx->loop = false;
+    fx->duration = 1.0f;
+    fx->deactivateWhenDone = true;
+    o->setActive(true);
+    stepSeconds(0.9);
+    EXPECT_TRUE(o->activeSelf());
+    stepSeconds(0.2);
+    EXPECT_FALSE(o->activeSelf()) << "gone once played, ready to show again";
+    o->setActive(true);
+    EXPECT_TRUE(fx->isPlaying());
+    fx->loop = true;
+    stepSeconds(2);
+    EXPECT_TRUE(o->activeSelf()) << "a looping effect never ends, so it stays";
+}
+
 TEST_F(WidgetTest, TrailSwitchAndFieldsCopy) {
     GameObject* o = make("comet");
     auto* t = o->addComponent<Trail>();

@@ -10,6 +10,7 @@
 #include "kitchen/TappingItems.h"
 #include "kitchen/Customer.h"
 #include "kitchen/CustomerManager.h"
+#include "kitchen/ItemManager.h"
 #include "kitchen/MakerManager.h"
 #include "kitchen/UnlockRule.h"
 #include "restaurants/r1/Tabl1_CakeHolder.h"
@@ -159,6 +160,22 @@ TEST_F(Table1Scene, UnlockableNamesAreUnique) {
     walk(*engine().find("Kitchen"));
     std::set<std::string> unique(names.begin(), names.end());
     EXPECT_EQ(unique.size(), names.size());
+}
+
+// Everything a player taps in the kitchen is a thumb's size: tiles, plates, glasses, and the
+// food as it stands on a stove.
+TEST_F(Table1Scene, EveryStationTapIsAtLeast120By120) {
+    load({{"T1_A1"}}, 2, 0);
+    auto atLeast = [](const GameObject& o, float scale = 1.0f) {
+        const Vec2 s = o.transform().lossyScale();
+        EXPECT_GE(o.size.x * std::fabs(s.x) * scale, 120.0f) << o.name();
+        EXPECT_GE(o.size.y * std::fabs(s.y) * scale, 120.0f) << o.name();
+    };
+    for (auto& item : table->itemManager->items) atLeast(*item->gameObject());
+    for (auto& plate : table->plateManager->plates) atLeast(*plate->gameObject());
+    for (auto& h : table->readyToServeItemHolderManager->readyToServeHolder) atLeast(*h->itemInHolder);
+    // A copy on a stove takes its look's own size (128) at the stove's item scale.
+    for (auto& stove : table->stoveManager->stoves) EXPECT_GE(128.0f * stove->scaleOfItem, 120.0f);
 }
 
 TEST_F(Table1Scene, AWholeJobFromTheTilesToTheResults) {
