@@ -72,6 +72,8 @@ RESTAURANT_1 = {
         "T1_A5": (11, 1, None, 13, 7.5),
         "T1_B5": (12, 1, None, 14, 7.5),
     },
+    # Dish lines cooked on a stove of their own; a job's orders keep them near even.
+    "stove_lines": ["T1_A", "T1_B"],
     # The tiles each dish is built from; none may be ordered before its tiles are unlocked.
     "tiles_of": {
         "T1_A2": ["Table1 Octopus Sandwich"],
@@ -149,6 +151,26 @@ def newly_introduced(table, level, job):
     return [d for d, (l, j, *_rest) in table["dishes"].items() if (l, j) == (level, job)]
 
 
+def line_of(dish):
+    """The station line of a dish id: "T1_A3" is line "T1_A"."""
+    return dish.rstrip("0123456789")
+
+
+def balanced(table, menu, load, dish):
+    """A drawn dish, or the same variant of the other stove line when the drawn line already
+    carries two dishes more of the job than that one: a stove a kind sets the pace, so a job
+    heavy on one line asks more of it than the curve means to. No extra draw is made, so the
+    jobs where the lines stay even are unchanged."""
+    line, variant = line_of(dish), dish[len(line_of(dish)):]
+    for other in table.get("stove_lines", []):
+        if other == line or line not in table["stove_lines"]:
+            continue
+        swap = other + variant
+        if swap in menu and load.get(line, 0) >= load.get(other, 0) + 2:
+            return swap
+    return dish
+
+
 def make_orders(rng, table, level, job, count, max_dishes):
     menu = introduced_by(table, level, job)
     fresh = newly_introduced(table, level, job)
@@ -157,14 +179,16 @@ def make_orders(rng, table, level, job, count, max_dishes):
     # A job that introduces dishes opens with each of them alone, so its step chain runs.
     for d in fresh:
         orders.append([d])
+    load = {}
     while len(orders) < count:
         size = 1 + min(max_dishes - 1, int(rng.random() * max_dishes))
         order = []
         while len(order) < size:
             pool = recent if recent and rng.random() < 0.4 else menu
-            d = rng.choice(pool)
+            d = balanced(table, menu, load, rng.choice(pool))
             if order.count(d) < 2:
                 order.append(d)
+                load[line_of(d)] = load.get(line_of(d), 0) + 1
         orders.append(sorted(order))
     return orders[:max(count, len(fresh))]
 

@@ -5,6 +5,7 @@
 #include "catalogue/ProductsGame.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "engine/TextResources.h"
 #include "kitchen/Table.h"
 #include "restaurants/r1/Table1_Glass.h"
 #include "state/GameConstants.h"
@@ -51,6 +52,9 @@ public:
             why = "the scene has no economy or no level driver";
             return false;
         }
+        // What the economy's start reads, a frame early: the job must be chosen before the
+        // level driver's start.
+        economy->readerJsonData[0] = engine_->resources().load(economy->economyData[0]);
         economy->loadGameData();
         const Json& levels = economy->orderData[0];
         for (int l = 1; l <= level_; ++l)

@@ -430,19 +430,23 @@ private:
             if (CookingItem* food = cookingOn(s); food && food->isCooked && !food->isBurnt && mainReceiver(food))
                 if (reachable(food->gameObject())) return food->gameObject();
 
-        // Serve what is ready, for the least patient customer first.
-        for (const Entry& e : entries) {
-            for (Plate* p : counter)
-                if (p->isMainItemPlaced && p->idOfProduct == e.dish && !isUnmatched(p) && reachable(p->gameObject()))
-                    return servePlate(p);
-            for (auto& [item, dish] : readyItems())
-                if (dish == e.dish && reachable(item->gameObject())) return item->gameObject();
-        }
-
-        // Build: each open entry takes the fullest plate that can still become its dish.
+        // For the least patient customer first: serve what is ready, else build on the fullest
+        // plate that can still become the dish. A plate kept for a more urgent dish is not served
+        // to a later one, even when it matches.
         std::vector<Plate*> claimed;
-        std::vector<std::pair<Item*, int>> wantedMains; // tile, plates wanting it
+        std::vector<std::pair<Item*, int>> wantedMains; // tile, customers' dishes without a plate
+        GameObject* serveOrBuild = nullptr;
+        auto isClaimed = [&claimed](Plate* p) { return std::find(claimed.begin(), claimed.end(), p) != claimed.end(); };
         for (const Entry& e : entries) {
+            if (!serveOrBuild) {
+                for (Plate* p : counter)
+                    if (!serveOrBuild && !isClaimed(p) && p->isMainItemPlaced && p->idOfProduct == e.dish && !isUnmatched(p) &&
+                        reachable(p->gameObject()))
+                        serveOrBuild = p->gameObject();
+                for (auto& [item, dish] : readyItems())
+                    if (!serveOrBuild && dish == e.dish && reachable(item->gameObject())) serveOrBuild = item->gameObject();
+                if (serveOrBuild) continue;
+            }
             const Keys* r = recipe(e.dish);
             if (!r) continue;
             Plate* best = nullptr;
@@ -450,8 +454,7 @@ private:
             for (Plate* p : counter) {
                 if (std::find(r->begin(), r->end(), p->nameOfItem) == r->end()) continue;
                 kindHere = true;
-                if (!p->isMainItemPlaced || std::count(claimed.begin(), claimed.end(), p)) continue;
-                if (!within(p->orderNames, *r)) continue;
+                if (!p->isMainItemPlaced || isClaimed(p) || !within(p->orderNames, *r)) continue;
                 if (!best || p->orderNames.size() > best->orderNames.size()) best = p;
             }
             if (!kindHere) continue; // a machine's dish: the machines work on their own
@@ -466,16 +469,18 @@ private:
                 continue;
             }
             claimed.push_back(best);
-            if (GameObject* addOn = nextAddOn(entries, best, *r)) return addOn;
+            if (!serveOrBuild) serveOrBuild = nextAddOn(entries, best, *r);
         }
 
-        // Cook for the customers without a plate yet, then ahead for the free plates.
+        // The stoves set the pace, so a stove a waiting dish needs starts before the counter work.
         for (auto& [tile, wanted] : wantedMains)
             if (supply(tile) < wanted)
-                if (GameObject* t = startCooking(tile)) return t;
+                if (GameObject* t = startCooking(tile, entries, claimed)) return t;
+        if (serveOrBuild) return servePlateOr(serveOrBuild);
+        // Then ahead, for plates that will be free.
         for (Item* t : tiles())
             if (isMainTile(t))
-                if (GameObject* o = startCooking(t)) return o;
+                if (GameObject* o = startCooking(t, entries, claimed)) return o;
 
         // Burnt food blocks its stove; it goes to the bin unless that breaks the job.
         const bool binBreaks = table_->sideTarget != 0 && GameEconomy::instance &&
@@ -517,19 +522,26 @@ private:
             if (CookingItem* food = cookingOn(s); food && !food->isBurnt && food->nameOfItem == tile->nameOfItem) ++n;
         return n;
     }
-    // The tile, when a stove takes its copy and a free plate waits for every piece cooking.
-    GameObject* startCooking(Item* tile) {
+    // The tile, when a stove takes its copy and a plate will be free for every piece cooking
+    // before it burns: a free plate, or one that is flying, being built or about to be served.
+    GameObject* startCooking(Item* tile, const std::vector<Entry>& entries, const std::vector<Plate*>& claimed) {
         if (!stoveFor(tile)) return nullptr;
-        int freePlates = 0;
-        for (Plate* p : plates())
-            if (!p->isMainItemPlaced && mainGoesOn(tile, p)) ++freePlates;
-        if (supply(tile) >= freePlates) return nullptr;
+        int plates = 0;
+        for (Plate* p : this->plates(false)) {
+            if (p->isLocked || !mainGoesOn(tile, p)) continue;
+            const bool freesSoon = p->isInFlight() || !p->isMainItemPlaced ||
+                                   std::find(claimed.begin(), claimed.end(), p) != claimed.end() ||
+                                   std::any_of(entries.begin(), entries.end(), [p](const Entry& e) { return e.dish == p->idOfProduct; });
+            plates += freesSoon;
+        }
+        if (supply(tile) >= plates) return nullptr;
         return reachable(tile->gameObject()) ? tile->gameObject() : nullptr;
     }
 
-    GameObject* servePlate(Plate* p) {
-        pendingServe_ = {Ref<Plate>(p), p->orderNames};
-        return p->gameObject();
+    // A serving tap on a plate is watched for a match.
+    GameObject* servePlateOr(GameObject* o) {
+        if (Plate* p = o->getComponent<Plate>()) pendingServe_ = {Ref<Plate>(p), p->orderNames};
+        return o;
     }
     bool isUnmatched(const Plate* p) const {
         return std::any_of(unmatched_.begin(), unmatched_.end(), [p](const Snapshot& s) { return s.plate.get() == p; });
