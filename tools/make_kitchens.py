@@ -232,10 +232,15 @@ def treat_bar():
 
 def combo():
     r = "Combo"
-    steps = [pic(f"Step {i + 1}", "star_icon", (44, 44), (-50 + 50 * i, -60)) for i in range(3)]
+    # Between combos nothing shows: the circle is empty and the stars are off. A combo fills the
+    # circle, which drains over its window, and lights one star per step.
+    steps = []
+    for i in range(3):
+        step = pic(f"Step {i + 1}", "star_icon", (50, 50), (-55 + 55 * i, -62))
+        step["components"][0]["enabled"] = False
+        steps.append(step)
     return obj(r, (200, 160), children=[
-        obj("Circle", (110, 110), components=[image("badge_gold", tap=False, fill=RADIAL)]),
-        pic("Icon", "fire_icon", (64, 64)),
+        obj("Circle", (110, 110), components=[image("badge_gold", tap=False, fill=RADIAL, amount=0)]),
     ] + steps, components=[{"class": "Combo", "fields": {
         "comboTimer": 5.0, "animateCircle": f"{r}/Circle",
         "comboCounterImages": [f"{r}/Step {i + 1}" for i in range(3)]}}])
