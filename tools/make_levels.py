@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the level-definition document "GameData" (data/resources/GameData.json).
+"""Writes the level-definition documents "GameData" and "Event 1" (data/resources/).
 
 Design
 ------
@@ -23,11 +23,16 @@ A level has three jobs; job 1 carries the level's key, so a first win earns it. 
 - Orders are drawn with a seeded generator per restaurant: new dishes are favoured for a few
   levels after their introduction, and no order repeats a dish more than twice.
 
-    tools/make_levels.py            # write data/resources/GameData.json
-    tools/make_levels.py --check    # exit 1 when the committed file differs from a fresh run
+The event restaurant's levels go into "Event 1", numbered 1 to 40 on the event map, from the
+tables in EVENT_RESTAURANTS. The game reads both documents at start, so "Event 1" is written
+even while no event table exists: then it holds no levels and every event node says its level is
+not part of the build.
 
-The output is committed and must pass `quillfern --check-levels data/resources/GameData.json`;
-CTest runs both checks.
+    tools/make_levels.py            # write data/resources/GameData.json and "Event 1.json"
+    tools/make_levels.py --check    # exit 1 when a committed file differs from a fresh run
+
+The output is committed and must pass `quillfern --check-levels FILE` for both files; CTest runs
+both checks.
 """
 
 import argparse
@@ -37,7 +42,7 @@ import random
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUTPUT = os.path.join(ROOT, "data", "resources", "GameData.json")
+RESOURCES = os.path.join(ROOT, "data", "resources")
 
 # Coins a dish is worth with default prices (main item plus add-ons, or the glass).
 # Restaurant 1: octopus 5, cuttlefish 5, octopus salad 3, sandwich 2, fries 3,
@@ -106,6 +111,12 @@ RESTAURANT_1 = {
 }
 
 RESTAURANTS = [RESTAURANT_1]
+
+# The event restaurant (restaurant 5) adds its table here once its kitchen ships.
+EVENT_RESTAURANTS = []
+
+# Each document with the tables it is built from.
+DOCUMENTS = {"GameData": RESTAURANTS, "Event 1": EVENT_RESTAURANTS}
 
 # Dishes ordered per level of a timed job when the clock, not the orders, limits it: one
 # customer's order is made while the next waits, so the kitchen sets the pace.
@@ -282,9 +293,9 @@ def validate(table, levels):
     return faults
 
 
-def build():
+def build(tables):
     levels = [[]]  # element 0 stands for no level
-    for table in RESTAURANTS:
+    for table in tables:
         rng = random.Random(table["seed"])
         for level in range(table["first"], table["last"] + 1):
             while len(levels) <= level:
@@ -316,25 +327,29 @@ def render(document):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="compare with the committed file")
-    parser.add_argument("--output", default=OUTPUT)
+    parser.add_argument("--check", action="store_true", help="compare with the committed files")
+    parser.add_argument("--output-dir", default=RESOURCES)
     args = parser.parse_args()
-    text = render(build())
-    if args.check:
-        try:
-            with open(args.output, encoding="utf-8") as f:
-                committed = f.read()
-        except OSError as e:
-            print(f"make_levels.py: cannot read {args.output}: {e}", file=sys.stderr)
-            return 1
-        if committed != text:
-            print(f"make_levels.py: {args.output} is not what tools/make_levels.py writes; run it and commit", file=sys.stderr)
-            return 1
-        return 0
-    os.makedirs(os.path.dirname(args.output), exist_ok=True)
-    with open(args.output, "w", encoding="utf-8") as f:
-        f.write(text)
-    return 0
+    status = 0
+    for name, tables in DOCUMENTS.items():
+        path = os.path.join(args.output_dir, name + ".json")
+        text = render(build(tables))
+        if args.check:
+            try:
+                with open(path, encoding="utf-8") as f:
+                    committed = f.read()
+            except OSError as e:
+                print(f"make_levels.py: cannot read {path}: {e}", file=sys.stderr)
+                status = 1
+                continue
+            if committed != text:
+                print(f"make_levels.py: {path} is not what tools/make_levels.py writes; run it and commit", file=sys.stderr)
+                status = 1
+            continue
+        os.makedirs(args.output_dir, exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    return status
 
 
 if __name__ == "__main__":

@@ -100,8 +100,10 @@ std::vector<LevelBreach> LevelDocumentChecker::check(const json& document) const
         out.push_back({0, 0, std::string("root element 0 is ") + levels.type_name() + ", not an array of levels"});
         return out;
     }
-    // Element 0 stands for no level (the maps count from 1) and is never read.
-    if (levels.size() < 2) out.push_back({0, 0, "no levels: root element 0 holds nothing past its unused element 0"});
+    // Element 0 stands for no level (the maps count from 1) and is never read. The event may ship
+    // without levels while its kitchen is not built: its nodes then say their level is not there.
+    if (levels.size() < 2 && kind_ == LevelDocumentKind::Regular)
+        out.push_back({0, 0, "no levels: root element 0 holds nothing past its unused element 0"});
     for (std::size_t l = 1; l < levels.size(); ++l) checkLevel(levels[l], static_cast<int>(l), out);
     return out;
 }

@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneFile.h"
 #include "engine/GameObject.h"
+#include "engine/Platform.h"
 #include "engine/SceneManager.h"
 #include "catalogue/ProductsGame.h"
 #include "progression/AchievmentAndMissionHandler.h"
@@ -86,6 +87,11 @@ TEST(DataScenesTest, EveryGameScenePlacesEachSingleServiceSetTheSameWay) {
         EXPECT_GT(g.instantBoostPack, 1) << "a pack of one boost is the unset default";
         if (!first) first = packs;
         EXPECT_TRUE(packs == *first);
+        // The store read both shipped level documents and parsed the regular one, quietly.
+        EXPECT_FALSE(g.readerJsonData[1].empty());
+        EXPECT_FALSE(g.orderData.empty());
+        for (const auto& line : static_cast<RecordingPlatform&>(engine.platform()).logs)
+            EXPECT_EQ(line.find("GameEconomy"), std::string::npos) << line;
     }
 }
 

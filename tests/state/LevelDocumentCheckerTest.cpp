@@ -143,6 +143,14 @@ TEST(LevelDocumentChecker, ReportsTheShapeOfTheRootAndNeverThrows) {
     }
 }
 
+TEST(LevelDocumentChecker, OnlyTheEventMayShipWithoutLevels) {
+    const auto empty = nlohmann::json::parse("[[[]]]");
+    EXPECT_TRUE(LevelDocumentChecker(LevelDocumentKind::Event).check(empty).empty());
+    EXPECT_EQ(LevelDocumentChecker(LevelDocumentKind::Regular).check(empty).size(), 1u);
+    // The root's shape is still checked.
+    EXPECT_FALSE(LevelDocumentChecker(LevelDocumentKind::Event).check(nlohmann::json::parse("[]")).empty());
+}
+
 TEST(LevelDocumentChecker, UnreadableFilesExitWithTwo) {
     std::ostringstream missing;
     EXPECT_EQ(checkLevelsFile(checkerDir / "no such file.json", missing), 2);
