@@ -811,7 +811,7 @@ TUTORIAL_TARGETS = {
         f"{T1}/Stations/Table1 Cuttle Fish Bread Tray/Table1 Cuttle Fish Bread",       # 10 bread (slot 3)
         f"{T1}/Stations/Table1 Octopus Salad Tray/Table1 Octopus Salad",               # 11 octopus salad (slot 1)
         f"{T1}/Stations/Table1 Cuttle Fish Salad Tray/Table1 Cuttle Fish Salad",       # 12 cuttlefish salad (slot 1)
-        "Canvas/Top Bar/Target",                                                       # 13 side-target hints
+        "Canvas/Top Bar/Target Back",                                                  # 13 side-target hints
         f"{T1}/Stations/Table1 Octopus Fries Tray/Table1 Octopus Fries",               # 14 fries (slot 3)
         f"{T1}/Stations/Table1 Cuttle Fish Sauce Tray/Table1 Cuttle Fish Sauce",       # 15 sauce (slot 2)
     ],
@@ -868,10 +868,39 @@ def kitchen_scene(r):
     return {"objects": objects}
 
 
+def find_object(doc, path):
+    """The object at a scene path in a written scene, looking into the screen prefabs it places."""
+    level = doc["objects"]
+    found = None
+    for name in path.split("/"):
+        found = None
+        for o in level:
+            if "prefab" in o and o["prefab"] in SCREENS:
+                o = dict(SCREENS[o["prefab"]][0](), **{k: v for k, v in o.items() if k == "name"})
+            if o.get("name") == name:
+                found = o
+                break
+        if found is None:
+            return None
+        level = found.get("children", [])
+    return found
+
+
+def check_tutorial_targets(r, doc):
+    """Every step target names an object of the scene that shows an image for the hand to point at."""
+    for i, path in enumerate(TUTORIAL_TARGETS.get(r["scene"], [])):
+        o = find_object(doc, path)
+        if o is None or not any(c.get("class") == "Image" for c in o.get("components", [])):
+            raise SystemExit(f"make_kitchens.py: {r['scene']}: step target {i} ({path}) is not an object with an image")
+
+
 def outputs():
     """(path, document) of every file this tool writes."""
     out = [(os.path.join(PREFABS, name + ".json"), build()) for name, (build, _) in SCREENS.items()]
-    out += [(os.path.join(SCENES, r["scene"] + ".json"), kitchen_scene(r)) for r in RESTAURANTS]
+    for r in RESTAURANTS:
+        doc = kitchen_scene(r)
+        check_tutorial_targets(r, doc)
+        out.append((os.path.join(SCENES, r["scene"] + ".json"), doc))
     return out
 
 
