@@ -62,7 +62,11 @@ TEST_F(FixtureRestaurantTest, PlaysAWholeJobFromTileTapsToTheResults) {
     ASSERT_TRUE(stepUntil([&] { return shown(complete); }, 30.0)) << "the job is won and the results show";
     EXPECT_TRUE(fx->isSucceeded);
     EXPECT_EQ(prefs().getInt(GameConstants::levelNumber), 2);
-    EXPECT_GT(economy->SET_GET_TOTAL_COINS_OF_GAME(), 0);
+    // Each served dish pays what its items are worth: the octopus, then the octopus and its sandwich.
+    const int worth = 2 * economy->PRICE_OF_TABLE_1_OCTOPUS() + economy->PRICE_OF_TABLE_1_OCTOPUS_SANDWICH();
+    EXPECT_GT(worth, 0);
+    EXPECT_EQ(fx->currentCoins, worth);
+    EXPECT_EQ(economy->SET_GET_TOTAL_COINS_OF_GAME(), worth);
 }
 
 } // namespace
