@@ -43,7 +43,7 @@ public:
     bool load(std::string& why) {
         engine_ = std::make_unique<Engine>();
         if (!engine_->scenes().loadScene(sceneName)) {
-            why = std::string("scene \"") + sceneName + "\" does not load";
+            why = std::string("scene \"") + sceneName + "\" does not load: " + engine_->scenes().lastError();
             return false;
         }
         GameEconomy* economy = GameEconomy::instance;

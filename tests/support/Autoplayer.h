@@ -29,8 +29,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace qf::test {
@@ -283,6 +285,16 @@ private:
 
     // ---- Receivers, read from the rows
 
+    // The rows' class tests, remembered by the component's class: a plan asks the same few
+    // dozen questions every frame.
+    bool is(const Component* c, std::string_view className) const {
+        if (!c) return false;
+        const auto key = std::make_tuple(c->typeName(), className.data(), className.size());
+        auto it = classes_.find(key);
+        if (it == classes_.end()) it = classes_.emplace(key, RoutingTables::isClass(c, className)).first;
+        return it->second;
+    }
+
     // The stove a tile's copy would go to, or null.
     Stove* stoveFor(Item* tile) const {
         StoveManager* sm = table_->stoveManager.get();
@@ -291,7 +303,7 @@ private:
             Stove* s = ref.get();
             if (!s) continue;
             for (const StoveRow& row : data_.stoveRows) {
-                if (!RoutingTables::isClass(s, row.stoveClass) || !RoutingTables::isClass(tile, row.itemClass)) continue;
+                if (!is(s, row.stoveClass) || !is(tile, row.itemClass)) continue;
                 if (row.itemsOwnStove) return nullptr; // only the item's own station takes it
                 if (s->isFree && !s->isLocked) return s;
                 break;
@@ -302,7 +314,7 @@ private:
     // True when some row cooks this tile on some stove at all.
     bool isMainTile(Item* tile) const {
         return std::any_of(data_.stoveRows.begin(), data_.stoveRows.end(),
-                           [tile](const StoveRow& r) { return RoutingTables::isClass(tile, r.itemClass); });
+                           [this, tile](const StoveRow& r) { return is(tile, r.itemClass); });
     }
     // The plate a cooked item would go to, or null.
     Plate* mainReceiver(const Component* item) const {
@@ -312,7 +324,7 @@ private:
             Plate* p = pm->plates[i].get();
             if (!p || p->isInFlight()) continue;
             for (const MainItemRow& row : data_.mainItemRows) {
-                if (!RoutingTables::isClass(p, row.plateClass) || !RoutingTables::isClass(item, row.itemClass)) continue;
+                if (!is(p, row.plateClass) || !is(item, row.itemClass)) continue;
                 bool free = false;
                 switch (row.freeTest) {
                 case MainFreeTest::MainFree: free = !p->isMainItemPlaced && !p->isLocked; break;
@@ -332,7 +344,7 @@ private:
     // True when a plate of this kind is what a row places this main tile on.
     bool mainGoesOn(const Component* tile, const Plate* p) const {
         return std::any_of(data_.mainItemRows.begin(), data_.mainItemRows.end(), [&](const MainItemRow& r) {
-            return RoutingTables::isClass(p, r.plateClass) && RoutingTables::isClass(tile, r.itemClass);
+            return is(p, r.plateClass) && is(tile, r.itemClass);
         });
     }
     static bool slotOpen(Plate& p, SlotTest t) {
@@ -354,17 +366,17 @@ private:
     Plate* addOnReceiver(const Component* tile) const {
         PlateManager* pm = table_->plateManager.get();
         if (!pm) return nullptr;
-        auto anyOf = [tile](const std::vector<std::string_view>& classes) {
-            return std::any_of(classes.begin(), classes.end(), [tile](std::string_view c) { return RoutingTables::isClass(tile, c); });
+        auto anyOf = [this, tile](const std::vector<std::string_view>& classes) {
+            return std::any_of(classes.begin(), classes.end(), [this, tile](std::string_view c) { return is(tile, c); });
         };
         for (size_t i = 0; i < pm->plates.size(); ++i) {
             Plate* p = pm->plates[i].get();
             if (!p || p->isInFlight()) continue;
             auto group = std::find_if(data_.addOnGroups.begin(), data_.addOnGroups.end(),
-                                      [p](std::string_view g) { return RoutingTables::isClass(p, g); });
+                                      [this, p](std::string_view g) { return is(p, g); });
             if (group == data_.addOnGroups.end()) continue;
             for (const AddOnRow& row : data_.addOnRows) {
-                if (row.group != *group || !RoutingTables::isClass(p, row.plateKind) || !anyOf(row.itemClasses)) continue;
+                if (row.group != *group || !is(p, row.plateKind) || !anyOf(row.itemClasses)) continue;
                 if (!slotOpen(*p, row.slot)) {
                     const int idx = static_cast<int>(i);
                     const bool atStop = row.stopIndex >= 0 && (row.stopFromIndex ? idx >= row.stopIndex : idx == row.stopIndex);
@@ -591,6 +603,7 @@ private:
     Table* table_;
     AutoplayerData data_;
     StationAdapter defaultAdapter_;
+    mutable std::map<std::tuple<const char*, const char*, size_t>, bool> classes_;
     StationAdapter* adapter_;
     AutoplayResult result_;
     double lastTap_ = -1.0;
