@@ -279,7 +279,8 @@ def warning_dialog():
         pic("Icon", "hourglass_icon", (110, 110), (0, 220)),
         text("Heading", "", (760, 64), (0, 120), 44),
         text("Question", "", (800, 100), (0, 20), 36, display=False),
-        text("Count", "", (600, 56), (0, -70), 36, display=False),
+        pic("Count Icon", "gift_icon", (64, 64), (-50, -70)),
+        text("Count", "", (160, 56), (30, -70), 40),
         button("Buy", "Buy", (-200, -200), "clickOnBuyButtonOfWarningDialogue", "button_green"),
         button("No", "No", (200, -200), "clickOnNoButtonOfWarningDialogues", "button_red", object_arg=f"{r}/Warning"),
     ]))
@@ -290,7 +291,8 @@ def second_chance_dialog():
     return backdrop(r, panel("Second Chance", (900, 640), [
         pic("Icon", "heart_icon", (110, 110), (0, 220)),
         text("Message", "", (800, 120), (0, 90), 40),
-        text("Count", "", (600, 56), (0, -40), 36, display=False),
+        pic("Count Icon", "heart_icon", (64, 64), (-50, -40)),
+        text("Count", "", (160, 56), (30, -40), 40),
         button("Buy", "Buy", (-200, -200), "clickOnBuyButtonOfSecondChanceDialogue", "button_green"),
         button("No", "No", (200, -200), "clickOnNoButtonOfWarningDialogues", "button_red",
                object_arg=f"{r}/Second Chance"),
@@ -328,9 +330,11 @@ def results():
         obj("Ribbon", (640, 160), (0, 330), [image("ribbon_red", tap=False)], [
             text("Title", "", (500, 80), (0, 16), 46, WHITE, outline=OUTLINE["button_red"])]),
         pic("Icon", "face_sad", (120, 120), (0, 200)),
-        text("Coins", "", (700, 60), (0, 90), 40),
-        text("Reached", "", (340, 60), (-170, 10), 40),
-        text("Wanted", "", (340, 60), (170, 10), 40),
+        pic("Coins Icon", "coin_icon", (70, 70), (-90, 80)),
+        text("Coins", "", (200, 64), (30, 80), 44),
+        pic("Target Icon", "trophy_icon", (70, 70), (-130, -10)),
+        text("Reached", "", (120, 64), (-20, -10), 44),
+        text("Wanted", "", (140, 64), (55, -10), 44),
         button("Replay", "Replay", (-200, -230), "clickOnReplay", "button_green"),
         button("Home", "Map", (200, -230), "clickOnHome", "button_blue"),
     ])

@@ -51,6 +51,9 @@ SHOTS = {
         'tap "Kitchen/Stations/Table1 Octopus Stove 1/Table1 Octopus"', "advance 1"]),
     "table-1-paused": ("Table 1", ["advance 6", 'tap "Canvas/Top Bar/Pause Button"', "advance 0.6"]),
     "table-1-exit": ("Table 1", ["advance 4", "back", "advance 0.6"]),
+    # Level 2 left alone: every customer leaves, the warning offers more, and No ends the job.
+    "table-1-warning": ("Table 1", ["advance 70"]),
+    "table-1-failed": ("Table 1", ["advance 70", 'tap "Canvas/Warning Backdrop/Warning/No"', "advance 3"]),
     "table-1-results": ("Table 1", ["advance 5"] + [step for line in ("Octopus", "Cuttle Fish", "Octopus", "Octopus") for step in (
         f'tap "Kitchen/Stations/Table1 {line} Crate/Table1 {line}"', "advance 6",
         f'tap "Kitchen/Stations/Table1 {line} Stove 1/Table1 {line}"', "advance 1",
@@ -65,12 +68,11 @@ ROUTES = {
 }
 # Shots that need a later level: level 1 won with its key first (as the kitchen stores it), then
 # node 2. Level 1 is the guided level, where the pause button stays off.
-SHOT_ROUTES = {
-    "table-1-paused": ("Level Map From Table 1 to 4", [
-        "pref set int LevelNumber 1", "pref set int GotKeyOfLevel1 1", "pref set int LevelNumberSubLevelsOfResturent1 1",
-        'scene "Level Map From Table 1 to 4"', "advance 1", "tap Canvas/Map View/Column/2", "advance 0.5",
-        'tap "Canvas/Target Backdrop/Target Screen/Play"', "advance 1"]),
-}
+LEVEL_2 = ("Level Map From Table 1 to 4", [
+    "pref set int LevelNumber 1", "pref set int GotKeyOfLevel1 1", "pref set int LevelNumberSubLevelsOfResturent1 1",
+    'scene "Level Map From Table 1 to 4"', "advance 1", "tap Canvas/Map View/Column/2", "advance 0.5",
+    'tap "Canvas/Target Backdrop/Target Screen/Play"', "advance 1"])
+SHOT_ROUTES = {"table-1-paused": LEVEL_2, "table-1-warning": LEVEL_2, "table-1-failed": LEVEL_2}
 
 
 def find_binary(given):
