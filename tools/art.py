@@ -180,14 +180,26 @@ LAYERED = [
     ("customer_4_angry", [("part:body_purple", 0, 0, 128), ("face-with-symbols-on-mouth", 24, 0, 80), ("anger-symbol", 88, 0, 36)]),
     # the tutorial's pointer: the fingertip on the picture's centre, over a tap ring
     ("tutorial_hand", [("part:tap_ring", 0, 0, 128), ("backhand-index-pointing-up", 40, 62, 64)]),
-    # side rules of a job: what must not happen, crossed out
-    ("rule_no_angry", [("angry-face", 14, 14, 100), ("prohibited", 0, 0, 128)]),
-    ("rule_no_burn", [("fire", 14, 14, 100), ("prohibited", 0, 0, 128)]),
-    ("rule_no_bin", [("wastebasket", 14, 14, 100), ("prohibited", 0, 0, 128)]),
     # the map's cupcake maker, its closed face (padlocked, greyed) and a ready batch on its tray
     ("cupcake_maker", [("part:maker_body", 0, 0, 128), ("cupcake", 36, 52, 44)]),
     ("cupcake_maker_closed", [("part:maker_body_closed", 0, 0, 128), ("locked", 66, 60, 60)]),
     ("cupcake_batch", [("part:batch_tray", 0, 0, 128), ("cupcake", 2, 40, 56), ("cupcake", 70, 40, 56), ("cupcake", 34, 22, 62)]),
+    # side rules of a job: what must not happen, crossed out
+    ("rule_no_angry", [("angry-face", 14, 14, 100), ("part:no_sign", 0, 0, 128)]),
+    ("rule_no_burn", [("fire", 14, 14, 100), ("part:no_sign", 0, 0, 128)]),
+    ("rule_no_bin", [("wastebasket", 14, 14, 100), ("part:no_sign", 0, 0, 128)]),
+    # boosts and helpers on a gold medallion, as the target screen and the reward wheel show them;
+    # a closed boost is a grey medallion with a padlock
+    ("boost_instant_cook", [("part:medal_gold", 0, 0, 128), ("stopwatch", 24, 22, 80), ("high-voltage", 76, 64, 44)]),
+    ("boost_no_burn", [("part:medal_gold", 0, 0, 128), ("fire", 26, 24, 76), ("part:no_sign", 18, 18, 92)]),
+    ("boost_calm", [("part:medal_gold", 0, 0, 128), ("smiling-face-with-halo", 24, 24, 80)]),
+    ("boost_double_coins", [("part:medal_gold", 0, 0, 128), ("coin", 18, 30, 64), ("coin", 46, 34, 64)]),
+    ("boost_auto_serve", [("part:medal_gold", 0, 0, 128), ("bellhop-bell", 24, 26, 80)]),
+    ("boost_locked", [("part:medal_grey", 0, 0, 128), ("locked", 30, 26, 68)]),
+    ("help_extra_guests", [("part:medal_gold", 0, 0, 128), ("busts-in-silhouette", 24, 24, 80)]),
+    ("help_extra_time", [("part:medal_gold", 0, 0, 128), ("hourglass-not-done", 26, 22, 76)]),
+    ("help_second_chance", [("part:medal_gold", 0, 0, 128), ("red-heart", 26, 26, 76),
+                            ("counterclockwise-arrows-button", 74, 70, 42)]),
 ]
 
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the game's own SVG art: what the emoji set lacks (panels, buttons, bars, badges,
-stoves, plates, counters, backdrops, map paths, customer bodies), in the set's soft, rounded,
+stoves, plates, counters, backdrops, map paths, customer bodies, the reward wheel, medallions), in the set's soft, rounded,
 lightly shaded style. Output goes to data/sprites/ and is committed.
 
     tools/draw_art.py            # write every sprite below
@@ -531,6 +531,102 @@ def raw_sheen():
             '<path d="M28 30c-6 8-6 14 0 16s8-8 0-16z" fill="#bfe9ff" stroke="#4fa3d1" stroke-width="2"/>'
             '<path d="M100 18c-6 8-6 14 0 16s8-8 0-16z" fill="#bfe9ff" stroke="#4fa3d1" stroke-width="2"/>'
             '</svg>\n')
+def medal(rim, face):
+    """A round medallion with a raised rim: the ground of a boost's or a helper's picture."""
+    defs = ('<radialGradient id="mface" cx="0.5" cy="0.38" r="0.62">'
+            f'<stop offset="0" stop-color="{shade(face, 0.55)}"/><stop offset="1" stop-color="{face}"/></radialGradient>' +
+            vgrad("mrim", [(0, shade(rim, 0.25)), (1, shade(rim, -0.25))]))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128"><defs>' + defs + '</defs>'
+            '<circle cx="64" cy="68" r="60" fill="#000" opacity="0.15"/>'
+            f'<circle cx="64" cy="64" r="60" fill="url(#mrim)" stroke="{shade(rim, -0.45)}" stroke-width="3"/>'
+            '<circle cx="64" cy="64" r="48" fill="url(#mface)"/>'
+            f'<circle cx="64" cy="64" r="48" fill="none" stroke="{shade(rim, -0.35)}" stroke-width="2" opacity="0.6"/>'
+            '<ellipse cx="52" cy="26" rx="26" ry="8" fill="#fff" opacity="0.4"/>'
+            '</svg>\n')
+
+
+def no_sign():
+    """A red ring with a slash, open inside, so the crossed-out thing shows through."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 128 128">'
+            '<circle cx="64" cy="66" r="52" fill="none" stroke="#000" stroke-width="14" opacity="0.15"/>'
+            '<circle cx="64" cy="64" r="52" fill="none" stroke="#e53935" stroke-width="14"/>'
+            '<path d="M27.2 27.2L100.8 100.8" stroke="#e53935" stroke-width="14"/>'
+            '<circle cx="64" cy="64" r="58" fill="none" stroke="#8e1b17" stroke-width="2" opacity="0.6"/>'
+            '<path d="M40 20a52 52 0 0 1 40-4" stroke="#fff" stroke-width="5" stroke-linecap="round" fill="none" opacity="0.45"/>'
+            '</svg>\n')
+
+
+# The wheel's slot colours, by slot; neighbours never share one.
+WHEEL_COLOURS = ["#e8402a", "#f4b400", "#2e9e48", "#1e6fc8", "#e8402a", "#f4b400", "#2e9e48", "#1e6fc8"]
+
+
+def wheel_disc(size, slots, bulbs=True):
+    """A prize wheel seen face on: slot 0 at the top, the others clockwise, a rim and a hub."""
+    import math
+    c = size / 2
+    r = size / 2 * 0.92
+    step = 360 / slots
+    wedges = []
+    for i in range(slots):
+        mid = -90 + step * i  # degrees clockwise from the right, as the picture draws them
+        a0, a1 = math.radians(mid - step / 2), math.radians(mid + step / 2)
+        x0, y0 = c + r * math.cos(a0), c + r * math.sin(a0)
+        x1, y1 = c + r * math.cos(a1), c + r * math.sin(a1)
+        col = WHEEL_COLOURS[i % len(WHEEL_COLOURS)]
+        wedges.append(f'<path d="M{c:.1f} {c:.1f}L{x0:.1f} {y0:.1f}A{r:.1f} {r:.1f} 0 0 1 {x1:.1f} {y1:.1f}z" '
+                      f'fill="{col}"/>')
+        # a lighter inner band, so the slot reads as raised
+        ri = r * 0.55
+        xi0, yi0 = c + ri * math.cos(a0), c + ri * math.sin(a0)
+        xi1, yi1 = c + ri * math.cos(a1), c + ri * math.sin(a1)
+        wedges.append(f'<path d="M{xi0:.1f} {yi0:.1f}L{x0:.1f} {y0:.1f}A{r:.1f} {r:.1f} 0 0 1 {x1:.1f} {y1:.1f}'
+                      f'L{xi1:.1f} {yi1:.1f}A{ri:.1f} {ri:.1f} 0 0 0 {xi0:.1f} {yi0:.1f}z" fill="#fff" opacity="0.18"/>')
+    lines = "".join(
+        f'<path d="M{c:.1f} {c:.1f}L{c + r * math.cos(math.radians(-90 + step * (i + 0.5))):.1f} '
+        f'{c + r * math.sin(math.radians(-90 + step * (i + 0.5))):.1f}" stroke="#fff8e7" stroke-width="{size * 0.012:.1f}"/>'
+        for i in range(slots))
+    rim_w = size * 0.06
+    lights = ""
+    if bulbs:
+        for i in range(slots * 2):
+            a = math.radians(-90 + step / 2 * i)
+            rb = r + rim_w * 0.15
+            lights += (f'<circle cx="{c + rb * math.cos(a):.1f}" cy="{c + rb * math.sin(a):.1f}" r="{size * 0.014:.1f}" '
+                       f'fill="{"#fffbe0" if i % 2 == 0 else "#ffd54f"}" stroke="#a8521a" stroke-width="{size * 0.004:.1f}"/>')
+    defs = ('<radialGradient id="hub" cx="0.45" cy="0.4" r="0.6"><stop offset="0" stop-color="#fff3c4"/>'
+            '<stop offset="0.6" stop-color="#f4b400"/><stop offset="1" stop-color="#b8790a"/></radialGradient>')
+    body = (f'<circle cx="{c}" cy="{c + size * 0.015:.1f}" r="{r + rim_w:.1f}" fill="#000" opacity="0.18"/>'
+            f'<circle cx="{c}" cy="{c}" r="{r + rim_w * 0.6:.1f}" fill="#8a4a1c" stroke="#5e2f10" stroke-width="{size * 0.01:.1f}"/>'
+            + "".join(wedges) + lines + lights +
+            f'<circle cx="{c}" cy="{c}" r="{r:.1f}" fill="none" stroke="#5e2f10" stroke-width="{size * 0.008:.1f}" opacity="0.5"/>'
+            f'<circle cx="{c}" cy="{c}" r="{size * 0.09:.1f}" fill="url(#hub)" stroke="#8a4a1c" stroke-width="{size * 0.012:.1f}"/>'
+            f'<circle cx="{c - size * 0.02:.1f}" cy="{c - size * 0.025:.1f}" r="{size * 0.025:.1f}" fill="#fff" opacity="0.6"/>')
+    return doc(body, size, size, defs)
+
+
+def wheel_pointer():
+    """The wheel's pointer: a red drop pointing down at the top slot, on a gold cap."""
+    defs = vgrad("pface", [(0, "#ff7a5c"), (1, "#c0261a")]) + vgrad("cap", [(0, "#ffe082"), (1, "#d99a06")])
+    body = ('<path d="M64 156L22 62a44 44 0 1 1 84 0z" fill="#000" opacity="0.18" transform="translate(3 5)"/>'
+            '<path d="M64 156L22 62a44 44 0 1 1 84 0z" fill="url(#pface)" stroke="#7a140c" stroke-width="5" stroke-linejoin="round"/>'
+            '<circle cx="64" cy="46" r="22" fill="url(#cap)" stroke="#8a5a06" stroke-width="4"/>'
+            '<ellipse cx="46" cy="28" rx="14" ry="7" fill="#fff" opacity="0.35"/>')
+    return doc(body, 128, 164, defs)
+
+
+def prize_glow():
+    """Soft golden rays behind a won prize."""
+    import math
+    rays = []
+    for i in range(16):
+        a0, a1 = math.radians(i * 22.5 - 5), math.radians(i * 22.5 + 5)
+        rays.append(f'<path d="M128 128L{128 + 128 * math.cos(a0):.1f} {128 + 128 * math.sin(a0):.1f}'
+                    f'L{128 + 128 * math.cos(a1):.1f} {128 + 128 * math.sin(a1):.1f}z" fill="#ffd54f" opacity="0.55"/>')
+    defs = ('<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff8d0" stop-opacity="1"/>'
+            '<stop offset="0.6" stop-color="#ffe082" stop-opacity="0.5"/><stop offset="1" stop-color="#ffe082" stop-opacity="0"/></radialGradient>')
+    body = '<circle cx="128" cy="128" r="128" fill="url(#glow)"/>' + "".join(rays)
+    return doc(body, 256, 256, defs)
+
 
 # sprite -> (drawing, arguments)
 ART = {
@@ -606,6 +702,10 @@ ART = {
     "juice_stream_b": (stream, ("#fb8c00", 1)),
     "cake_stream_a": (stream, ("#fff3e0", 0)),
     "cake_stream_b": (stream, ("#fff3e0", 1)),
+    "wheel_face": (wheel_disc, (512, 8)),
+    "wheel_icon": (wheel_disc, (128, 8, False)),
+    "wheel_pointer": (wheel_pointer, ()),
+    "prize_glow": (prize_glow, ()),
 }
 
 # Slice borders (art pixels) of the sliced art above.
@@ -636,6 +736,9 @@ PARTS_ART = {
     "grill_marks": (grill_marks, ()),
     "sauce_bowl": (sauce_bowl, ()),
     "raw_sheen": (raw_sheen, ()),
+    "medal_gold": (medal, ("#f4b400", "#fff3dc")),
+    "medal_grey": (medal, ("#9e9e9e", "#e0e0e0")),
+    "no_sign": (no_sign, ()),
 }
 
 
