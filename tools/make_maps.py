@@ -8,10 +8,11 @@ into data/prefabs/.
 
 Each map is a scrolling column of level nodes (named by their level), with key gates before
 restaurants 2, 3, 4 and 7 and letter gates every ten event levels, the level screen with its
-target screen, upgrade windows and dialogs, the loading overlay, the single services and the
-tutorial overlay. Restaurants add their upgrade entries to UPGRADE_ENTRIES (restaurant index ->
-placed entry prefabs, written from a table like R1_ENTRIES); the other windows are empty until
-then. The output is committed.
+target screen (with its five boost buttons and their dialogs), upgrade windows and dialogs, the
+reward wheel and its button, the loading overlay, the single services and the tutorial overlay.
+Restaurants add their upgrade entries to UPGRADE_ENTRIES (restaurant index -> placed entry
+prefabs, written from a table like R1_ENTRIES); the other windows are empty until then. The
+output is committed.
 """
 
 import argparse
@@ -304,6 +305,242 @@ def build_column(levels, event, gates, col_path):
     return objects + gate_objs, node_refs, count
 
 
+# ---- Boosts on the target screen
+
+MAP_BOOSTS = "Map"
+BOOSTS_MANAGER = {"object": MAP_BOOSTS, "component": "BoostsManager"}
+LEVELS_FILE = os.path.join(ROOT, "data", "resources", "GameData.json")
+
+# In the order they open. (class, label, open above "LevelNumber", sprite once open, what it
+# does, when it opens, purchase number, whether a job calls for it)
+BOOSTS = [
+    ("InstantCookBoost", "Instant Cook", 8, "boost_instant_cook", "Everything cooks at once for a whole job.",
+     "Instant Cook opens once you win a job on level 9.", 1, lambda j: j["Time"] > 0),
+    ("SaveBurnBoost", "No Burn", 10, "boost_no_burn", "Nothing burns on the stoves for a whole job.",
+     "No Burn opens once you win a job on level 11.", 2, lambda j: j["Side Target Number"] == 2),
+    ("NoAngryCustomerBoost", "Calm Guests", 13, "boost_calm", "No customer gets angry for a whole job.",
+     "Calm Guests opens once you win a job on level 14.", 3,
+     lambda j: j["Side Target Number"] == 1 or j["Thumbs Up"] > 0),
+    ("DoubleCoinsBoost", "Double Coins", 16, "boost_double_coins", "Every customer pays double for a whole job.",
+     "Double Coins opens once you win a job on level 17.", 4, lambda j: j["Coins"] > 0),
+    ("AutoServeCustomerBoost", "Auto Serve", 18, "boost_auto_serve", "Ready dishes serve themselves for a whole job.",
+     "Auto Serve opens once you win a job on level 19.", 5,
+     lambda j: j["Dishes"] > 0),
+]
+# The manager's list is indexed by power-up number.
+POWER_UP_ORDER = ["NoAngryCustomerBoost", "SaveBurnBoost", "InstantCookBoost", "DoubleCoinsBoost", "AutoServeCustomerBoost"]
+
+
+def level_jobs():
+    """(level number, job number 1-3, job) of every level document row the game ships."""
+    with open(LEVELS_FILE, encoding="utf-8") as f:
+        data = json.load(f)
+    out = []
+    for r, levels in enumerate(data):
+        lo, hi, _ = SCENE_RANGES[r] if r < len(SCENE_RANGES) else (None, None, None)
+        if lo is None:
+            continue
+        for i, jobs in enumerate(levels):
+            if i == 0 or lo + i - 1 > hi:
+                continue
+            for k, job in enumerate(jobs[:3]):
+                if job:
+                    out.append((lo + i - 1, k + 1, job[0]))
+    return out
+
+
+def recommended(levels, open_above, wants):
+    # Only for jobs played once the boost is open: level L is played with "LevelNumber" L - 1.
+    return [f"{lv}-{k}" for lv, k, job in level_jobs() if lv in levels and lv - 1 > open_above and wants(job)]
+
+
+def boost_row(screen_path, levels):
+    """The five boost buttons; levels: the map's level numbers whose jobs may recommend one (none on the event map)."""
+    row_path = f"{screen_path}/Boosts"
+    buttons = []
+    for i, (cls, label, above, sprite, does, opens, number, wants) in enumerate(BOOSTS):
+        path = f"{row_path}/{cls}"
+        fields = {
+            "boostsManager": BOOSTS_MANAGER,
+            "Recomended": f"{path}/Recommended",
+            "changeImage": sprite,
+            "textForNumberOfBoosts": {"object": f"{path}/Stock/Count", "component": "Text"},
+            "boostNumber": number,
+            "textForStatemt": does,
+            "unlockReqString": opens,
+            "recomendedLevels": recommended(levels, above, wants),
+        }
+        children = [
+            # Child 0: the selection mark; child 1: the stock badge.
+            sprite_obj("Selected", "check_icon", (64, 64), (50, 50), active=False),
+            obj("Stock", (70, 52), (48, -48), [image("pill_panel", tap=False)],
+                [text("Count", "0", (70, 52), (0, 0), 32, INK, display=True, wrap=False)], active=False),
+            obj("Recommended", (64, 64), (-50, 50), [image("badge_gold", tap=False)],
+                [sprite_obj("Recommended Star", "star_icon", (40, 40))], active=False),
+            text("Name", label, (176, 40), (0, -92), 26, INK, display=True, wrap=False),
+        ]
+        comps = [image("boost_locked"), {"class": "Button"},
+                 action({"object": path, "component": "Boosts"}, "clickOnBoost"), {"class": cls, "fields": fields}]
+        buttons.append(obj(cls, (130, 130), (-360 + 180 * i, 0), comps, children))
+    return obj("Boosts", (900, 200), (0, -150), None, buttons)
+
+
+def boost_buy_dialog():
+    p = "Canvas/Target Backdrop/Boost Dialog"
+    info = obj("Information Part", (740, 260), (0, 50), None, [
+        text("Statement", "", (700, 110), (0, 70), 40, INK),
+        obj("More Gems", (660, 90), (0, -50), [image("pill_panel", tap=False)],
+            [sprite_obj("Short Icon", "warning_icon", (60, 60), (-270, 0)),
+             text("Information", "", (220, 70), (-120, 0), 40, INK, display=True, wrap=False),
+             sprite_obj("Short Gem", "gem_icon", (60, 60), (30, 0)),
+             text("Short Line", "more needed", (220, 60), (170, 0), 32, INK, wrap=False)], active=False),
+    ])
+    price = obj("Price", (200, 80), (40, -100), [{"class": "Text", "fields": {
+        "text": "0", "fontSize": 48, "color": INK, "alignment": CENTRE, "wrap": False, "font": 1}}],
+        [sprite_obj("Price Gem", "gem_icon", (70, 70), (-120, 0))], active=False)
+    children = [
+        text("Title", "GET A BOOST", (700, 90), (0, 240), 56, WHITE, display=True, wrap=False),
+        info, price,
+        button("Buy Boost", "BUY", (320, 120), (0, -210), "clickOnOkButton", "button_green", target=BOOSTS_MANAGER,
+               icon="check_icon", active=False),
+        button("Buy Gems", "GET GEMS", (360, 120), (0, -210), "clickOnOkButton", "button_blue", target=BOOSTS_MANAGER,
+               icon="gem_icon", active=False, font_size=40),
+        free_offer_button(),
+        button("Close", None, (120, 120), (350, 240), "clickOnCrossButtonOfBoost", "button_close", target=BOOSTS_MANAGER),
+    ]
+    return obj("Boost Dialog", (820, 600), (0, 0), [image("dialog_panel")], children, active=False)
+
+
+def free_offer_button():
+    b = button("Get Free", "FREE!", (320, 120), (0, -210), "clickOnOkButton", "button_orange", target=BOOSTS_MANAGER,
+               icon="gift_icon", active=False)
+    # Shown with the free offer only, so its line goes with it.
+    b["children"].append(text("Free Line", "Your first one is on the house!", (700, 60), (0, 130), 36, INK, wrap=False))
+    return b
+
+
+def boost_info_dialog():
+    p = "Canvas/Target Backdrop/Boost Information"
+    children = [
+        sprite_obj("Info Lock", "boost_locked", (130, 130), (0, 140)),
+        text("Unlock Text", "", (680, 130), (0, 0), 40, INK),
+        button("Ok", "OK", (260, 120), (0, -150), "clickOnCrossButtn", "button_green", target=BOOSTS_MANAGER, object_arg=p),
+        button("Close", None, (120, 120), (330, 190), "clickOnCrossButtn", "button_close", target=BOOSTS_MANAGER, object_arg=p),
+    ]
+    return obj("Boost Information", (780, 480), (0, 0), [image("dialog_panel")], children, active=False)
+
+
+def boosts_manager_fields():
+    b = "Canvas/Target Backdrop/Boost Dialog"
+    row = "Canvas/Target Backdrop/Target Screen/Boosts"
+    return {
+        "ui": UI,
+        "boosts": [{"object": f"{row}/{cls}", "component": cls} for cls in POWER_UP_ORDER],
+        "bootsDialogue": b,
+        "dialogueInformationPart": f"{b}/Information Part",
+        "dialogueInformation": "Canvas/Target Backdrop/Boost Information",
+        "moreGemsRequiredObject": f"{b}/Information Part/More Gems",
+        "buyGemsButton": f"{b}/Buy Gems",
+        "buyBoostButton": f"{b}/Buy Boost",
+        "getFreeButton": f"{b}/Get Free",
+        "textForStatment": {"object": f"{b}/Information Part/Statement", "component": "Text"},
+        "textOfInformation": {"object": f"{b}/Information Part/More Gems/Information", "component": "Text"},
+        "informationOfunlockItem": {"object": "Canvas/Target Backdrop/Boost Information/Unlock Text", "component": "Text"},
+        "priceText": {"object": f"{b}/Price", "component": "Text"},
+    }
+
+
+# ---- The reward wheel
+
+# Slot i: (picture, count shown), as the wheel pays them.
+WHEEL_SLOTS = [("help_extra_guests", 2), ("boost_auto_serve", 1), ("help_extra_time", 2), ("help_second_chance", 2),
+               ("boost_double_coins", 1), ("boost_instant_cook", 1), ("boost_no_burn", 1), ("boost_calm", 1)]
+WHEEL_SIZE = 760
+WHEEL_DIALOG = "Canvas/Wheel Backdrop/Wheel Dialog"
+CLAIM_PANEL = "Canvas/Wheel Backdrop/Claim Panel"
+SPIN_WHEEL = {"object": "Canvas/HUD/Wheel Button/Spin Wheel", "component": "SpinWheel"}
+
+
+def wheel_button():
+    """The map's wheel button; the wheel's logic sits on its child, which bounces the button in."""
+    spin = obj("Spin Wheel", (0, 0), (0, 0), [{"class": "SpinWheel", "fields": {
+        "ui": UI,
+        "prize_Sprites": [s for s, _ in WHEEL_SLOTS],
+        "rewards": [n for _, n in WHEEL_SLOTS],
+        # Rises from 0 to 1/8 and eases out: the spin turns 8 times the curve.
+        "animationCurves": [0, 0, 0, 0.375, 1, 0.125, 0, 0],
+        "wheel": f"{WHEEL_DIALOG}/Wheel",
+        "ClaimingPanel": CLAIM_PANEL,
+        "first_time_reward_obj": f"{CLAIM_PANEL}/First Claim",
+        "spinButton": {"object": f"{WHEEL_DIALOG}/Spin", "component": "Button"},
+        "icon": {"object": f"{CLAIM_PANEL}/Prize", "component": "Image"},
+        "numberOfRewards": {"object": f"{CLAIM_PANEL}/Prize Count/Count", "component": "Text"},
+        "textForMakerTimer": {"object": f"{WHEEL_DIALOG}/Free Spin/Timer", "component": "Text"},
+        "priceOFSpinWheel": 10,
+        "timer": 1440,
+        "crossBtn": {"object": f"{WHEEL_DIALOG}/Close", "component": "Button"},
+    }}])
+    b = obj("Wheel Button", (150, 150), (820, 290), [image("button_round"), {"class": "Button"}, action(UI, "clickOnSpinButton")],
+            [sprite_obj("Wheel Icon", "wheel_icon", (110, 110), (0, 6)),
+             text("Wheel Label", "SPIN", (170, 50), (0, -70), 36, WHITE, display=True, wrap=False),
+             spin], scale=0.2)
+    return b
+
+
+def wheel_dialog():
+    r_prize, r_count = 200, 282
+    slots = []
+    for i, (sprite, count) in enumerate(WHEEL_SLOTS):
+        # Slot i sits under the pointer (straight up) when the wheel has turned 45 x i degrees.
+        a = math.radians(90 - 45 * i)
+        rot = -45 * i
+        slots.append({"name": f"Slot {i}", "size": [120, 120],
+                      "transform": {"position": [round(r_prize * math.cos(a), 2), round(r_prize * math.sin(a), 2)],
+                                    "rotation": rot},
+                      "components": [image(sprite, tap=False)]})
+        slots.append({"name": f"Slot {i} Count", "size": [110, 60],
+                      "transform": {"position": [round(r_count * math.cos(a), 2), round(r_count * math.sin(a), 2)],
+                                    "rotation": rot},
+                      "components": [{"class": "Text", "fields": {
+                          "text": f"x{count}", "fontSize": 44, "color": WHITE, "alignment": CENTRE, "wrap": False,
+                          "font": 1, "outlineColor": [0.35, 0.2, 0.1, 1], "outlineWidth": 3}}]})
+    wheel = obj("Wheel", (WHEEL_SIZE, WHEEL_SIZE), (-270, -20), [image("wheel_face", tap=False)], slots)
+    free = obj("Free Spin", (500, 90), (370, -190), [image("pill_panel", tap=False)],
+               [sprite_obj("Free Spin Clock", "hourglass_icon", (64, 64), (-200, 0)),
+                text("Timer", "Free spin ready", (400, 70), (30, 0), 36, INK, display=True, wrap=False)])
+    children = [
+        wheel,
+        sprite_obj("Pointer", "wheel_pointer", (110, 140), (-270, 372)),
+        text("Title", "REWARD WHEEL", (560, 90), (370, 350), 60, WHITE, display=True, wrap=False),
+        text("About", "Spin for a boost or a helper for your next jobs. One spin a day is free.", (520, 170),
+             (370, 210), 36, INK),
+        button("Spin", "SPIN", (360, 130), (370, 40), "Spin", "button_green", target=SPIN_WHEEL, icon="wheel_icon",
+               font_size=48),
+        obj("Spin Price", (500, 70), (370, -75), None,
+            [text("Spin Price Line", "Extra spins: 10", (360, 60), (-40, 0), 34, INK, wrap=False),
+             sprite_obj("Spin Price Gem", "gem_icon", (56, 56), (130, 0))]),
+        free,
+        close_button(WHEEL_DIALOG, (640, 420)),
+    ]
+    panel = obj("Wheel Dialog", (1400, 980), (0, 0), [image("dialog_panel")], children, active=False)
+    claim_children = [
+        text("Claim Title", "YOU WON!", (640, 90), (0, 240), 64, WHITE, display=True, wrap=False),
+        sprite_obj("Glow", "prize_glow", (360, 360), (0, 60)),
+        sprite_obj("Prize", WHEEL_SLOTS[0][0], (210, 210), (0, 60)),
+        obj("Prize Count", (120, 120), (130, -20), [image("badge_gold", tap=False)],
+            [text("Count", "0", (110, 90), (0, 0), 56, WHITE, display=True, wrap=False)]),
+        obj("First Claim", (660, 90), (0, -135), [image("pill_panel", tap=False)],
+            [sprite_obj("First Claim Gem", "gem_icon", (64, 64), (-270, 0)),
+             text("First Claim Line", "+250 gems for your first prize!", (540, 70), (35, 0), 32, INK, wrap=False)],
+            active=False),
+        button("Claim", "CLAIM", (320, 120), (0, -245), "AssignItemToUser", "button_green", target=SPIN_WHEEL,
+               icon="gift_icon"),
+    ]
+    claim = obj("Claim Panel", (760, 640), (0, 0), [image("dialog_panel")], claim_children, active=False)
+    # The claim panel is no child of the wheel's parent: the wheel's closing hides that parent.
+    return obj("Wheel Backdrop", (1920, 1080), (0, 0), [image(color=DIM)], [panel, claim], active=False)
+
+
 # ---- The level screen's panels
 
 def hud(event, map_name):
@@ -344,34 +581,45 @@ def hud(event, map_name):
     return obj("HUD", (1920, 1080), (0, 0), None, items)
 
 
-def target_screen():
+def hud_with_wheel(event, map_name):
+    h = hud(event, map_name)
+    h["children"].append(wheel_button())
+    return h
+
+
+def target_screen(levels):
     p = "Canvas/Target Backdrop/Target Screen"
-    stars = [obj(f"Job Star {k + 1}", (110, 110), (-130 + 130 * k, 210), [image("star_empty", tap=False)],
+    stars = [obj(f"Job Star {k + 1}", (110, 110), (-130 + 130 * k, 330), [image("star_empty", tap=False)],
                  [sprite_obj("Lit", "star_icon", (110, 110), active=False)]) for k in range(3)]
-    keys = [sprite_obj(f"Job Key {k + 1}", "key_icon", (56, 56), (-90 + 130 * k, 260)) for k in range(3)]
+    keys = [sprite_obj(f"Job Key {k + 1}", "key_icon", (56, 56), (-90 + 130 * k, 380)) for k in range(3)]
     badge = obj("Badge", (70, 70), (120, 50), [image("badge_exclaim", tap=False),
                                                {"class": "ExclaimationAnimationHandler",
                                                 "fields": {"upgradeAndLevelUI": UI}}], active=False)
-    upgrade = button("Upgrade Button", "UPGRADE", (330, 120), (-190, -250), "openUpgradeWindow", "button_blue", icon="wrench_icon",
+    upgrade = button("Upgrade Button", "UPGRADE", (330, 120), (-190, -380), "openUpgradeWindow", "button_blue", icon="wrench_icon",
                      active=False)
     upgrade["children"].insert(0, badge)
     children = [
-        text("Title", "LEVEL 1 - 1", (760, 90), (0, 300), 64, WHITE, display=True, wrap=False),
+        text("Title", "LEVEL 1 - 1", (760, 90), (0, 420), 64, WHITE, display=True, wrap=False),
         *stars, *keys,
-        obj("Job Bar", (400, 30), (0, 130), [image("bar_track", tap=False)],
+        obj("Job Bar", (400, 30), (0, 250), [image("bar_track", tap=False)],
             [obj("Job Bar Fill", (400, 30), (0, 0), [image("bar_fill", tap=False, fill=0.0)])]),
-        obj("Goal", (620, 150), (0, 10), [image("pill_panel", tap=False)],
+        obj("Goal", (620, 150), (0, 130), [image("pill_panel", tap=False)],
             [sprite_obj("Goal Icon", "coin_icon", (110, 110), (-220, 0)),
              text("Goal Amount", "0", (220, 100), (-60, 0), 70, INK, display=True, wrap=False),
              sprite_obj("Clock", "clock_icon", (90, 90), (110, 0)),
              sprite_obj("Side Rule", "rule_no_angry", (100, 100), (230, 0))]),
-        text("Line", "", (780, 120), (0, -110), 34, INK),
-        obj("Play Place", (0, 0), (170, -250)),
-        button("Play", "PLAY", (330, 120), (0, -250), "clickOnPlayButtonOfTargetScreen", "button_green", icon="play_icon"),
+        text("Line", "", (780, 120), (0, 10), 34, INK),
+        boost_row(p, levels),
+        obj("Play Place", (0, 0), (170, -380)),
+        button("Play", "PLAY", (330, 120), (0, -380), "clickOnPlayButtonOfTargetScreen", "button_green", icon="play_icon"),
         upgrade,
-        close_button(p, (430, 330)),
+        close_button(p, (430, 450)),
     ]
-    return dialog("Target Screen", (940, 760), children, "Target Backdrop")
+    screen = dialog("Target Screen", (940, 1000), children, "Target Backdrop")
+    # The boost dialogs share the target screen's backdrop: the screen hides while one is open,
+    # and the way to the shop hides the backdrop with them.
+    screen["children"] += [boost_buy_dialog(), boost_info_dialog()]
+    return screen
 
 
 def info_dialog():
@@ -497,8 +745,13 @@ def shop_dialog():
         {"path": "Shop/Close", "component": "ButtonAction", "field": "target", "value": UI}]}
 
 
+ENERGY_DIALOG = "Canvas/Info Backdrop/Energy Dialog"
+
+
 def energy_dialog():
-    p = "Canvas/Energy Backdrop/Energy Dialog"
+    """Opened from the out-of-energy message, whose backdrop it shares: the message hides itself
+    alone, and the energy dialog's closing takes the backdrop with it."""
+    p = ENERGY_DIALOG
     children = [
         sprite_obj("Energy Big", "energy_icon", (150, 150), (0, 190)),
         text("Message", "Energy refills over time, or watch a video for one more.", (700, 90), (0, 80), 36, INK),
@@ -513,7 +766,7 @@ def energy_dialog():
         button("Ok", "OK", (240, MIN_TAP), (0, -225), "clickOnCrossOfDialogues", "button_green",
                target={"object": "Map", "component": "EnergyHandler"}, object_arg=p),
     ]
-    return dialog("Energy Dialog", (860, 600), children, "Energy Backdrop")
+    return obj("Energy Dialog", (860, 600), (0, 0), [image("dialog_panel")], children, active=False)
 
 
 # ---- The cupcake maker and its jar (bottom left), with its upgrade and instant-batch dialogs
@@ -749,7 +1002,9 @@ def build(map_name):
     end_y = SCREEN_START - column_span(count)
     bg = "map_background_event" if event else ("map_background_sea" if levels[0] > 1 else "map_background_meadow")
 
-    dialogs = [target_screen(), info_dialog(),
+    info_and_energy = info_dialog()
+    info_and_energy["children"].append(energy_dialog())
+    dialogs = [target_screen(set() if event else set(levels)), info_and_energy,
                simple_dialog("No Job Dialog", "No Job Backdrop", "trophy_icon",
                              "You have won all three jobs of this level. Try the next one!", "clickOnOkbuttonOfFindJob",
                              ok_object=False),
@@ -764,7 +1019,7 @@ def build(map_name):
                              ok_label="PLAY", ok_object=False,
                              extra=[close_button("Canvas/Event Invite Backdrop/Event Invite Dialog", (370, 220),
                                                  op="clickOnCrossOfDialogues")]),
-               energy_dialog(), *cupcake_dialogs(), achievements_dialog(), shop_dialog(), exit_dialog()]
+               *cupcake_dialogs(), achievements_dialog(), wheel_dialog(), shop_dialog(), exit_dialog()]
     blockers = [d["name"] for d in dialogs] + ["Loading Screen"]
 
     ui_fields = {
@@ -837,6 +1092,7 @@ def build(map_name):
         "comingUpDialogue": "Canvas/Coming Up Backdrop/Coming Up Dialog",
         "event1Dialogue": "Canvas/Event Invite Backdrop/Event Invite Dialog",
         "eventRewardDialogue": "Canvas/Event Reward Backdrop/Event Reward Dialog",
+        "spinWheelDialogue": WHEEL_DIALOG,
     })
     maker_fields, cupcake_ui = cupcake_fields()
     ui_fields.update(cupcake_ui)
@@ -879,18 +1135,18 @@ def build(map_name):
             "upgradeItemsAndLevelManager": {"object": "Map", "component": "LevelAndUpgradeManager"},
             "upgradeItems": upgrade_item_refs(),
         }},
-        {"class": "BoostsManager", "fields": {"ui": UI}},
+        {"class": "BoostsManager", "fields": boosts_manager_fields()},
         {"class": "CupCakeHandler", "fields": maker_fields},
         {"class": "EnergyHandler", "fields": {
             "ui": UI,
-            "energyBuyDialogue": "Canvas/Energy Backdrop/Energy Dialog",
-            "watchVideoButton": "Canvas/Energy Backdrop/Energy Dialog/Video Button",
+            "energyBuyDialogue": ENERGY_DIALOG,
+            "watchVideoButton": f"{ENERGY_DIALOG}/Video Button",
             "energyForShowOnBar": {"object": "Canvas/HUD/Energy/Energy Icon", "component": "Image"},
             "textForEnergy": {"object": "Canvas/HUD/Energy/Energy Count", "component": "Text"},
             "textForEnergyRefillTimer": {"object": "Canvas/HUD/Energy/Energy Timer", "component": "Text"},
-            "buyButtonOfBuyEnergy": {"object": "Canvas/Energy Backdrop/Energy Dialog/Buy", "component": "Button"},
-            "energyBuyInfo": {"object": "Canvas/Energy Backdrop/Energy Dialog/Buy/Buy Price", "component": "Text"},
-            "fullEnergyText": {"object": "Canvas/Energy Backdrop/Energy Dialog/Full Energy", "component": "Text"},
+            "buyButtonOfBuyEnergy": {"object": f"{ENERGY_DIALOG}/Buy", "component": "Button"},
+            "energyBuyInfo": {"object": f"{ENERGY_DIALOG}/Buy/Buy Price", "component": "Text"},
+            "fullEnergyText": {"object": f"{ENERGY_DIALOG}/Full Energy", "component": "Text"},
             "gemsPerEnergy": 5, "energyRefillTimer": 20, "energyBuyAndAdd": 5,
         }},
         {"class": "AchievmentAndMissionManager", "fields": {
@@ -918,7 +1174,7 @@ def build(map_name):
         obj("Background", (1920, 1080), (0, 0), [image(bg, tap=False)]),
         obj("Map View", (1920, 1080), (0, 0), None, [obj("Column", (0, 0), (0, start_y), None, column_objs)]),
         obj("Arrival", (0, 0), (0, 0), None, arrival),
-        hud(event, map_name),
+        hud_with_wheel(event, map_name),
         cupcake_corner(),
         achievements_button(),
         *dialogs,

@@ -1,6 +1,9 @@
 // Authored data: the three map scenes hold their nodes, gates, services and screens as the game needs them.
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
 #include "engine/SceneManager.h"
 #include "kitchen/Table.h"
 #include "progression/Achievment.h"
@@ -13,6 +16,9 @@
 #include "progression/GiftManager.h"
 #include "progression/LevelAndUpgradeManager.h"
 #include "progression/LevelManager.h"
+#include "progression/BoostsManager.h"
+#include "progression/PowerUpBoosts.h"
+#include "progression/SpinWheel.h"
 #include "progression/UpgradesAndLevelUI.h"
 #include "state/GameEconomy.h"
 #include "shell/MainMenu.h"
@@ -21,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -122,6 +129,88 @@ TEST_P(MapScenes, NodesGatesAndScreens) {
     else
         for (auto& g : manager->giftManager->gift) checkGate(*g, g->keysRequired);
     EXPECT_EQ(starts, c.gateStarts);
+}
+
+bool isUnder(const GameObject* o, const GameObject* ancestor) {
+    for (const GameObject* p = o; p; p = p->parent())
+        if (p == ancestor) return true;
+    return false;
+}
+
+TEST_P(MapScenes, TheWheelsSlotsMeetThePointerAndTheBoostDialogsShareTheTargetBackdrop) {
+    const MapCase& c = GetParam();
+    Engine engine;
+    ASSERT_TRUE(engine.scenes().loadSceneFile(fs::path(QF_DATA_DIR) / "scenes" / (std::string(c.scene) + ".json")));
+    auto* ui = find<UpgradesAndLevelUI>(engine);
+    auto* spin = find<SpinWheel>(engine);
+    ASSERT_TRUE(ui && spin && spin->wheel && spin->ClaimingPanel && spin->first_time_reward_obj);
+
+    // Slot i is under the pointer (straight above the hub) once the wheel has turned 45 x i.
+    ASSERT_EQ(spin->prize_Sprites.size(), 8u);
+    EXPECT_EQ(spin->rewards, (std::vector<int>{2, 1, 2, 2, 1, 1, 1, 1}));
+    EXPECT_EQ(spin->timer, 1440);
+    EXPECT_EQ(spin->priceOFSpinWheel, 10);
+    GameObject* wheel = spin->wheel.get();
+    GameObject* pointer = wheel->parent()->find("Pointer");
+    ASSERT_TRUE(pointer);
+    const Vec2 hub = wheel->transform().position();
+    EXPECT_NEAR(pointer->transform().position().x, hub.x, 0.5f);
+    EXPECT_GT(pointer->transform().position().y, hub.y);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        wheel->transform().localRotation = 45.0f * static_cast<float>(i);
+        GameObject* slot = wheel->find("Slot " + std::to_string(i));
+        ASSERT_TRUE(slot);
+        auto* picture = slot->getComponent<Image>();
+        ASSERT_TRUE(picture && picture->sprite);
+        EXPECT_EQ(picture->sprite->name, spin->prize_Sprites[static_cast<size_t>(i)]->name);
+        Vec2 at = slot->transform().position() - hub;
+        EXPECT_NEAR(at.x, 0.0f, 0.5f);
+        EXPECT_GT(at.y, 0.0f);
+        EXPECT_NEAR(std::remainder(slot->transform().rotation(), 360.0f), 0.0f, 0.01f) << "upright under the pointer";
+    }
+    // The spin turns 8 times the curve: from 0 up to an eighth, never back.
+    ASSERT_FALSE(spin->animationCurves.empty());
+    const AnimationCurve& curve = spin->animationCurves[0];
+    EXPECT_FLOAT_EQ(curve.evaluate(0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(curve.evaluate(1.0f), 0.125f);
+    for (int k = 1; k <= 100; ++k) EXPECT_GE(curve.evaluate(k / 100.0f), curve.evaluate((k - 1) / 100.0f));
+    // Closing the wheel hides its parent, the wheel dialog; the claim panel lies beside it.
+    GameObject* dialog = ui->spinWheelDialogue.get();
+    ASSERT_EQ(wheel->parent(), dialog);
+    EXPECT_FALSE(isUnder(spin->ClaimingPanel.get(), dialog));
+    EXPECT_EQ(spin->ClaimingPanel->parent(), dialog->parent());
+    EXPECT_TRUE(isUnder(spin->first_time_reward_obj.get(), spin->ClaimingPanel.get()));
+    EXPECT_FALSE(spin->first_time_reward_obj->activeSelf());
+
+    // The five boosts, by power-up number, each with its purchase number.
+    auto* boosts = ui->boostManager.get();
+    ASSERT_TRUE(boosts);
+    ASSERT_EQ(boosts->boosts.size(), 5u);
+    EXPECT_TRUE(dynamic_cast<NoAngryCustomerBoost*>(boosts->boosts[0].get()));
+    EXPECT_TRUE(dynamic_cast<SaveBurnBoost*>(boosts->boosts[1].get()));
+    EXPECT_TRUE(dynamic_cast<InstantCookBoost*>(boosts->boosts[2].get()));
+    EXPECT_TRUE(dynamic_cast<DoubleCoinsBoost*>(boosts->boosts[3].get()));
+    EXPECT_TRUE(dynamic_cast<AutoServeCustomerBoost*>(boosts->boosts[4].get()));
+    const int purchase[] = {3, 2, 1, 4, 5};
+    for (size_t n = 0; n < 5; ++n) {
+        Boosts* b = boosts->boosts[n].get();
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->boostNumber, purchase[n]);
+        EXPECT_TRUE(isUnder(b->gameObject(), ui->targetScreen.get()));
+        EXPECT_GE(std::min(b->gameObject()->size.x, b->gameObject()->size.y), 120.0f);
+        ASSERT_GE(b->gameObject()->childCount(), 2);
+        EXPECT_TRUE(isUnder(b->textForNumberOfBoosts->gameObject(), b->gameObject()->child(1)));
+        EXPECT_FALSE(b->unlockReqString.empty());
+        EXPECT_FALSE(b->textForStatemt.empty());
+    }
+    // The buy and information dialogs sit on the target screen's backdrop.
+    GameObject* backdrop = ui->targetScreen->parent();
+    ASSERT_TRUE(boosts->bootsDialogue && boosts->dialogueInformation);
+    EXPECT_EQ(boosts->bootsDialogue->parent(), backdrop);
+    EXPECT_EQ(boosts->dialogueInformation->parent(), backdrop);
+    EXPECT_TRUE(boosts->buyGemsButton && boosts->buyBoostButton && boosts->getFreeButton && boosts->priceText &&
+                boosts->textOfInformation && boosts->textForStatment && boosts->informationOfunlockItem);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, MapScenes,
