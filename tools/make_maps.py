@@ -382,7 +382,7 @@ def boost_row(screen_path, levels):
         comps = [image("boost_locked"), {"class": "Button"},
                  action({"object": path, "component": "Boosts"}, "clickOnBoost"), {"class": cls, "fields": fields}]
         buttons.append(obj(cls, (130, 130), (-360 + 180 * i, 0), comps, children))
-    return obj("Boosts", (900, 200), (0, -150), None, buttons)
+    return obj("Boosts", (900, 200), (0, -140), None, buttons)
 
 
 def boost_buy_dialog():
@@ -589,33 +589,33 @@ def hud_with_wheel(event, map_name):
 
 def target_screen(levels):
     p = "Canvas/Target Backdrop/Target Screen"
-    stars = [obj(f"Job Star {k + 1}", (110, 110), (-130 + 130 * k, 330), [image("star_empty", tap=False)],
+    stars = [obj(f"Job Star {k + 1}", (110, 110), (-130 + 130 * k, 285), [image("star_empty", tap=False)],
                  [sprite_obj("Lit", "star_icon", (110, 110), active=False)]) for k in range(3)]
-    keys = [sprite_obj(f"Job Key {k + 1}", "key_icon", (56, 56), (-90 + 130 * k, 380)) for k in range(3)]
+    keys = [sprite_obj(f"Job Key {k + 1}", "key_icon", (56, 56), (-90 + 130 * k, 335)) for k in range(3)]
     badge = obj("Badge", (70, 70), (120, 50), [image("badge_exclaim", tap=False),
                                                {"class": "ExclaimationAnimationHandler",
                                                 "fields": {"upgradeAndLevelUI": UI}}], active=False)
-    upgrade = button("Upgrade Button", "UPGRADE", (330, 120), (-190, -380), "openUpgradeWindow", "button_blue", icon="wrench_icon",
+    upgrade = button("Upgrade Button", "UPGRADE", (330, 120), (-190, -320), "openUpgradeWindow", "button_blue", icon="wrench_icon",
                      active=False)
     upgrade["children"].insert(0, badge)
     children = [
-        text("Title", "LEVEL 1 - 1", (760, 90), (0, 420), 64, WHITE, display=True, wrap=False),
+        text("Title", "LEVEL 1 - 1", (760, 90), (0, 375), 64, WHITE, display=True, wrap=False),
         *stars, *keys,
-        obj("Job Bar", (400, 30), (0, 250), [image("bar_track", tap=False)],
+        obj("Job Bar", (400, 30), (0, 205), [image("bar_track", tap=False)],
             [obj("Job Bar Fill", (400, 30), (0, 0), [image("bar_fill", tap=False, fill=0.0)])]),
-        obj("Goal", (620, 150), (0, 130), [image("pill_panel", tap=False)],
+        obj("Goal", (620, 150), (0, 85), [image("pill_panel", tap=False)],
             [sprite_obj("Goal Icon", "coin_icon", (110, 110), (-220, 0)),
              text("Goal Amount", "0", (220, 100), (-60, 0), 70, INK, display=True, wrap=False),
              sprite_obj("Clock", "clock_icon", (90, 90), (110, 0)),
              sprite_obj("Side Rule", "rule_no_angry", (100, 100), (230, 0))]),
-        text("Line", "", (780, 120), (0, 10), 34, INK),
+        text("Line", "", (780, 120), (0, -35), 34, INK),
         boost_row(p, levels),
-        obj("Play Place", (0, 0), (170, -380)),
-        button("Play", "PLAY", (330, 120), (0, -380), "clickOnPlayButtonOfTargetScreen", "button_green", icon="play_icon"),
+        obj("Play Place", (0, 0), (170, -320)),
+        button("Play", "PLAY", (330, 120), (0, -320), "clickOnPlayButtonOfTargetScreen", "button_green", icon="play_icon"),
         upgrade,
-        close_button(p, (430, 450)),
+        close_button(p, (430, 400)),
     ]
-    screen = dialog("Target Screen", (940, 1000), children, "Target Backdrop")
+    screen = dialog("Target Screen", (940, 880), children, "Target Backdrop")
     # The boost dialogs share the target screen's backdrop: the screen hides while one is open,
     # and the way to the shop hides the backdrop with them.
     screen["children"] += [boost_buy_dialog(), boost_info_dialog()]

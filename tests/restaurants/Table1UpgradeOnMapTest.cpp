@@ -35,6 +35,9 @@ protected:
         step(2);
         ui = engine().find("Canvas")->getComponent<UpgradesAndLevelUI>();
         ASSERT_TRUE(ui);
+        // The reward wheel opens by itself on a first visit; the player closes it first.
+        ui->clickOnCrossButtonOfDialogue(ui->spinWheelDialogue.get());
+        stepSeconds(0.5);
         economy->SUBTRACT_TOTAL_COINS_OF_GAME(economy->SET_GET_TOTAL_COINS_OF_GAME() - 5000);
         ui->clickOnUpgradeButton(0);
         stepSeconds(0.5);
