@@ -60,17 +60,20 @@ SHOTS = {
         f'tap "Kitchen/Stations/Table1 {line} Plate Place 1/Table1 {line} Plate 1"', "advance 3")] + ["advance 7"]),
 }
 
+# The reward wheel opens by itself on a map with no cooldown running; a route closes it first.
+CLOSE_WHEEL = ['tap "Canvas/Wheel Backdrop/Wheel Dialog/Close"', "advance 0.6"]
+
 # A kitchen is played from its map: node 1's Play loads it with level 1's first job, as a player
 # reaches it. Shots of such a scene start with these steps on the map instead of loading it bare.
 ROUTES = {
-    "Table 1": ("Level Map From Table 1 to 4", ["advance 1", "tap Canvas/Map View/Column/1", "advance 0.5",
+    "Table 1": ("Level Map From Table 1 to 4", ["advance 1", *CLOSE_WHEEL, "tap Canvas/Map View/Column/1", "advance 0.5",
                                                  'tap "Canvas/Target Backdrop/Target Screen/Play"', "advance 1"]),
 }
 # Shots that need a later level: level 1 won with its key first (as the kitchen stores it), then
 # node 2. Level 1 is the guided level, where the pause button stays off.
 LEVEL_2 = ("Level Map From Table 1 to 4", [
     "pref set int LevelNumber 1", "pref set int GotKeyOfLevel1 1", "pref set int LevelNumberSubLevelsOfResturent1 1",
-    'scene "Level Map From Table 1 to 4"', "advance 1", "tap Canvas/Map View/Column/2", "advance 0.5",
+    'scene "Level Map From Table 1 to 4"', "advance 1", *CLOSE_WHEEL, "tap Canvas/Map View/Column/2", "advance 0.5",
     'tap "Canvas/Target Backdrop/Target Screen/Play"', "advance 1"])
 SHOT_ROUTES = {"table-1-paused": LEVEL_2, "table-1-warning": LEVEL_2, "table-1-failed": LEVEL_2}
 
