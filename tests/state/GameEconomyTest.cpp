@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
 #include <functional>
 #include <filesystem>
@@ -268,7 +270,8 @@ TEST_F(GameEconomyTest, GenericPairReadsZeroWhenAbsentAndReplaces) {
 
 TEST(GameEconomyRestart, SavedValuesSurviveANewRunOnTheSameSaveFile) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(::testing::TempDir()) / "qf-state-restart";
+    // Of this process alone: other test runs on the machine use the temporary folder too.
+    const fs::path dir = fs::path(::testing::TempDir()) / ("qf-state-restart-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     const fs::path file = dir / PreferenceStore::saveFileName;
     {

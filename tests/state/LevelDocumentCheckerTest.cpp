@@ -156,7 +156,7 @@ TEST(LevelDocumentChecker, UnreadableFilesExitWithTwo) {
     EXPECT_EQ(checkLevelsFile(checkerDir / "no such file.json", missing), 2);
     EXPECT_NE(missing.str().find("cannot be read"), std::string::npos);
 
-    const fs::path broken = fs::path(::testing::TempDir()) / "qf-broken-GameData.json";
+    const fs::path broken = fs::path(::testing::TempDir()) / ("qf-broken-GameData-" + std::to_string(::getpid()) + ".json");
     std::ofstream(broken) << "[[ [], [";
     std::ostringstream out;
     EXPECT_EQ(checkLevelsFile(broken, out), 2);
