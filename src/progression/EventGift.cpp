@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Text.h"
-#include "engine/Tween.h"
 #include "progression/MapKeys.h"
 #include "state/GameConstants.h"
 
@@ -41,21 +40,12 @@ void EventGift::updateGiftStatus(int totalletters, int levelsDone) {
     if (lettersText && lettersText->gameObject()->parent()) lettersText->gameObject()->parent()->setActive(false);
     showOpenFace();
     disableButton();
-    for (size_t k = 0; k < levels.size(); ++k) revealAt(k, levelsDone);
+    revealAll(levelsDone);
 }
 
 Routine EventGift::openGift(int levelsDone) {
     disableButton();
-    for (size_t k = 0; k < levels.size(); ++k) {
-        if (GameObject* node = levels[k].get()) {
-            node->setActive(true);
-            engine().tweens().scale(node->transform(), 1.0f, 0.3f);
-            if (k < levelPositions.size() && levelPositions[k])
-                engine().tweens().jump(node->transform(), levelPositions[k]->transform().position(), jumpPower, 1, 0.5f);
-        }
-        co_await WaitForSeconds{0.5};
-        revealAt(k, levelsDone);
-    }
+    co_await revealInTurn(levelsDone);
     showOpenFace();
     if (lettersText && lettersText->gameObject()->parent()) lettersText->gameObject()->parent()->setActive(false);
 }

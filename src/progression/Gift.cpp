@@ -52,11 +52,14 @@ void Gift::updateGiftStatus(int totalKeys, int levelsDone) {
     }
     // Opened on an earlier visit: the nodes stand in place at once and the gate is gone.
     gameObject()->setActive(false);
+    revealAll(levelsDone);
+}
+
+void Gift::revealAll(int levelsDone) {
     for (size_t k = 0; k < levels.size(); ++k) revealAt(k, levelsDone);
 }
 
-Routine Gift::openGift(int levelsDone) {
-    showOpenFace();
+Routine Gift::revealInTurn(int levelsDone) {
     for (size_t k = 0; k < levels.size(); ++k) {
         if (GameObject* node = levels[k].get()) {
             node->setActive(true);
@@ -67,6 +70,11 @@ Routine Gift::openGift(int levelsDone) {
         co_await WaitForSeconds{0.5};
         revealAt(k, levelsDone);
     }
+}
+
+Routine Gift::openGift(int levelsDone) {
+    showOpenFace();
+    co_await revealInTurn(levelsDone);
     gameObject()->setActive(false);
 }
 

@@ -40,6 +40,10 @@ protected:
     std::string flagKey() const;
     // Node k stands at its place, marked revealed, and draws itself.
     void revealAt(size_t k, int levelsDone);
+    // Every node in place at once: the gate was opened on an earlier visit.
+    void revealAll(int levelsDone);
+    // Each node grows and hops from the gate to its place, one every half second.
+    Routine revealInTurn(int levelsDone);
     void showOpenFace();
 };
 
