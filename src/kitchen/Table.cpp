@@ -46,12 +46,7 @@ void Table::start() { playGame(); }
 void Table::playGame() {
     isGameCompleted = false;
     if (GameEconomy* e = GameEconomy::instance) {
-        levelNumber = e->levelNumber;
-        subLevelNumber = e->subLevelNumber;
-        targetLTime = e->targetTime;
-        targetLDishes = e->targetDishes;
-        targetLThumbsUp = e->targetThumbsUp;
-        targetLCoins = e->targetCoins;
+        copyJobTargets(*e);
         targetLKeys = e->targetKeys;
         gpNumber = e->gpNumber;
         targetLCustomerTime = e->targetCustomerTime;

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "state/JobTargets.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ class ReadyToServeItemHolderManager;
 class StoveManager;
 class UiMAnager;
 
-class Table : public Component {
+class Table : public Component, public JobTargets {
     QF_COMPONENT(Table)
 public:
     Table();
@@ -51,14 +52,9 @@ public:
     // Customers who left while the job was running.
     int customersInOut = 0;
     std::string levelSceneName;
-    int levelNumber = 0;
+    // levelNumber, subLevelNumber and the targets come from JobTargets.
     int tutorialLevel = 0;
     std::vector<int> unlockItemTutorialLevels;
-    int subLevelNumber = 0;
-    int targetLTime = 0;
-    int targetLDishes = 0;
-    int targetLThumbsUp = 0;
-    int targetLCoins = 0;
     int targetLKeys = 0;
     int targetLCustomerTime = 0;
     int sideTarget = 0;

@@ -127,12 +127,7 @@ void UpgradesAndLevelUI::commonDataOfTargetScreen() {
     if (levelAndUpgradeManager) levelAndUpgradeManager->updateBoosts();
     GameEconomy* e = economy();
     if (!e) return;
-    levelNumber = e->levelNumber;
-    subLevelNumber = e->subLevelNumber;
-    targetLTime = e->targetTime;
-    targetLDishes = e->targetDishes;
-    targetLThumbsUp = e->targetThumbsUp;
-    targetLCoins = e->targetCoins;
+    copyJobTargets(*e);
     sideTargetNumber = e->sideTarget;
     gamePlayNumber = e->gpNumber;
     const int L = levelNumber;

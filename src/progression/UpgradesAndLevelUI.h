@@ -3,6 +3,7 @@
 
 #include "engine/Assets.h"
 #include "shell/UI.h"
+#include "state/JobTargets.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ class Button;
 class LevelAndUpgradeManager;
 class UpgradeItems;
 
-class UpgradesAndLevelUI : public UI {
+class UpgradesAndLevelUI : public UI, public JobTargets {
     QF_COMPONENT(UpgradesAndLevelUI)
 public:
     UpgradesAndLevelUI();
@@ -39,12 +40,7 @@ public:
     Ref<GameObject> playButton;
     Ref<GameObject> placeOfPlayButton;
     std::string sceneNameToLoad;
-    int levelNumber = 0;
-    int subLevelNumber = 0;
-    int targetLTime = 0;
-    int targetLDishes = 0;
-    int targetLThumbsUp = 0;
-    int targetLCoins = 0;
+    // levelNumber, subLevelNumber and the targets come from JobTargets.
     int sideTargetNumber = 0;
     int gamePlayNumber = 0;
     std::string targetTextForNotification;
