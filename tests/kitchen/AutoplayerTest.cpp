@@ -62,5 +62,24 @@ TEST_F(AutoplayerTest, TapsWhatTheOverlayPointsAtAndNothingElse) {
     for (size_t i = before; i < p.taps().size(); ++i) EXPECT_EQ(p.taps()[i].object, "Fx Sandwich Tile");
 }
 
+TEST_F(AutoplayerTest, TapsAnUnmatchedPlateOnceEvenWhenTheOverlayKeepsPointingAtIt) {
+    build(1);
+    GameObject* hand = make("Hand");
+    hand->setActive(false);
+    tutorial->hand = hand;
+    setJob({.orders = {{"T1_A2"}}, .level = 2, .customerTime = 60, .coins = 10});
+    fx->gameObject()->setActive(true);
+    step();
+    fxPlate->placeMainItemInPlate(makeMainItem());
+    ASSERT_EQ(fxPlate->idOfProduct, "T1_A1");
+    tutorial->MoveHandOnPositionAndClick(fxPlate->gameObject());
+    Autoplayer p(engine(), *fx);
+    for (int i = 0; i < 120; ++i) p.stepFrame(frame);
+    ASSERT_EQ(p.taps().size(), 1u) << "nobody wants T1_A1: one tap finds that out";
+    EXPECT_EQ(p.taps().front().object, "Fx Octopus Plate");
+    EXPECT_TRUE(fxPlate->isMainItemPlaced) << "a second tap inside 0.5 s would have thrown it away";
+    EXPECT_TRUE(p.result().faults.empty());
+}
+
 } // namespace
 } // namespace qf::test

@@ -136,7 +136,6 @@ protected:
 
 private:
     struct Entry {
-        Customer* customer;
         std::string dish;
         float patience;
     };
@@ -203,7 +202,7 @@ private:
             Customer* c = ref.get();
             if (!c || !c->isWaiting || c->isTimeOut || !c->gameObject()->activeInHierarchy()) continue;
             for (const std::string& d : c->orderID)
-                if (!d.empty() && d != orderServed) out.push_back({c, d, c->timeOfCustomer});
+                if (!d.empty() && d != orderServed) out.push_back({d, c->timeOfCustomer});
         }
         std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.patience < b.patience; });
         return out;
@@ -433,7 +432,10 @@ private:
 
     // The next tap, or null when nothing useful can be done now.
     GameObject* chooseTap() {
-        if (GameObject* guided = overlayTarget()) return guided;
+        if (GameObject* guided = overlayTarget()) {
+            if (Plate* p = guided->getComponent<Plate>(); p && isUnmatched(p)) return nullptr;
+            return servePlateOr(guided);
+        }
         const std::vector<Entry> entries = openEntries();
         const std::vector<Plate*> counter = plates();
 
