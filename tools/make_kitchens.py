@@ -59,6 +59,8 @@ OUTLINE = {"button_green": [0.08, 0.3, 0.1, 1], "button_red": [0.45, 0.06, 0.06,
 CENTRE = 4
 SLICE = 44
 
+# The roots every kitchen scene names its objects under.
+KITCHEN = "Kitchen"
 UI = {"object": "Canvas", "component": "UiMAnager"}
 RESULTS = {"object": "Canvas/Results", "component": "GameComplete"}
 
@@ -579,7 +581,6 @@ def customer(name, cm, look, is_man, k):
 
 # ---- Restaurant 1: octopus and cuttlefish, juice and cake
 
-T1 = "Kitchen"
 
 # The two main-item lines, left (octopus) and right (cuttlefish): (line, raw class, stove class,
 # plate class, tile art, raw/cooked/burnt looks, on-plate looks by stage, side).
@@ -627,7 +628,7 @@ def stages(base):
 def t1_stove(line, i):
     side = line["side"]
     name = f"Table1 {line['key']} Stove {i + 1}"
-    p = f"{T1}/Stations/{name}"
+    p = f"{KITCHEN}/Stations/{name}"
     timer = obj("Timer", (128, 128), (0, 92), [image("timer_disc", tap=False)], [
         obj("Ring", (128, 128), components=[image("timer_ring_cook", tap=False, fill=RADIAL)]),
         pic("Sign", "cook_icon", (60, 60)),
@@ -640,7 +641,7 @@ def t1_stove(line, i):
         pic("Lock", "lock_icon", (90, 90), (0, 10)),
     ]
     fields = {
-        "stoveManager": f"{T1}/Stove Manager", "unlockedNumber": i, "isLocked": True, "byDefaultUnlock": True,
+        "stoveManager": f"{KITCHEN}/Stove Manager", "unlockedNumber": i, "isLocked": True, "byDefaultUnlock": True,
         "scaleOfItem": 1.0, "positionOfItem": f"{p}/Spot", "timer": f"{p}/Timer", "lockOfStove": f"{p}/Lock",
         "smoke": [f"{p}/Smoke", f"{p}/Burnt Smoke"],
         "counterImages": ["timer_disc", "timer_disc_burn"], "counterChildImages": ["timer_ring_cook", "timer_ring_burn"],
@@ -654,10 +655,10 @@ def t1_plate(line, i):
     side = line["side"]
     holder = f"Table1 {line['key']} Plate Place {i + 1}"
     name = f"Table1 {line['key']} Plate {i + 1}"
-    hp = f"{T1}/Stations/{holder}"
+    hp = f"{KITCHEN}/Stations/{holder}"
     p = f"{hp}/{name}"
     x = side * STATION_X[i]
-    fields = {"plateManager": f"{T1}/Plate Manager", "unlockedNumber": i, "isLocked": True, "isClickable": True,
+    fields = {"plateManager": f"{KITCHEN}/Plate Manager", "unlockedNumber": i, "isLocked": True, "isClickable": True,
               "originalPosition": f"{hp}/Home", "positionOfItems": f"{p}/Items Spot", "parentOfItems": f"{p}/Items"}
     plate = obj(name, (140, 140), (0, 0), [image(line["plate_art"]), {"class": line["plate"], "fields": fields}],
                 [obj("Items Spot", (10, 10), (0, 6)), obj("Items", (140, 140))])
@@ -667,7 +668,7 @@ def t1_plate(line, i):
 def t1_raw_tile(line):
     side = line["side"]
     name = f"Table1 {line['key']}"
-    fields = {"itemManager": f"{T1}/Item Manager", "isClickable": True, "byDefaultUnlock": True,
+    fields = {"itemManager": f"{KITCHEN}/Item Manager", "isClickable": True, "byDefaultUnlock": True,
               "Upgraded0mages": line["looks"][0], "Upgraded1Images": line["looks"][1], "upgraded2Images": line["looks"][2],
               "itemUpgradeRaw": line["tile"], "itemUpgradeInPlate": line["in_plate"]}
     tile = obj(name, (150, 150), (0, 6), [image(line["tile"][0]), {"class": line["raw"], "fields": fields}],
@@ -680,9 +681,9 @@ def t1_raw_tile(line):
 def t1_addon_tile(line, i):
     side = line["side"]
     name, cls, art = line["addons"][i]
-    fields = {"itemManager": f"{T1}/Item Manager", "isClickable": True,
+    fields = {"itemManager": f"{KITCHEN}/Item Manager", "isClickable": True,
               "itemUpgradeRaw": stages(f"{art}_tile"), "itemUpgradeInPlate": stages(f"onplate_{art}"),
-              "unlockParticles": f"{T1}/Stations/{name} Tray/{name}/Sparkles"}
+              "unlockParticles": f"{KITCHEN}/Stations/{name} Tray/{name}/Sparkles"}
     tile = obj(name, (120, 120), (0, 4), [image(f"{art}_tile"), {"class": cls, "fields": fields}],
                [obj("Sparkles", (130, 130), components=[image("sparkles", tap=False, aspect=True), {
                    "class": "ParticleEffect", "fields": {"loop": False, "duration": 1.5, "deactivateWhenDone": True}}],
@@ -697,19 +698,19 @@ def t1_holder(kind, i):
     side = -1 if juice else 1
     cls, glass_cls = ("Tabl1_JuiceHolder", "Table1_Juice") if juice else ("Tabl1_CakeHolder", "Table1_Cake")
     name = f"Table1 {'Juice' if juice else 'Cake'} Holder {i + 1}"
-    p = f"{T1}/Stations/{name}"
+    p = f"{KITCHEN}/Stations/{name}"
     x = side * HOLDER_X[i]
     art = "juice" if juice else "cake"
-    glass_fields = {"table": T1, "readyToserveItemHolder": p, "isClickable": True, "byDefaultUnlock": True,
+    glass_fields = {"table": KITCHEN, "readyToserveItemHolder": p, "isClickable": True, "byDefaultUnlock": True,
                     "positionOfJug": f"{p}/Jug Spot", "upgradeImages": stages(f"{art}_glass"),
                     "fillImages": stages(f"{art}_fill"),
-                    "maker": f"{T1}/Stations/{'Table1 Juicer' if juice else 'Table1 Cake Maker'}"}
+                    "maker": f"{KITCHEN}/Stations/{'Table1 Juicer' if juice else 'Table1 Cake Maker'}"}
     if juice:
         glass_fields["isDrink"] = True
     glass = obj("Glass", (128, 128), (0, 40), [image(f"{art}_glass"), {"class": glass_cls, "fields": glass_fields}],
                 [obj("Fill", (128, 128), components=[image(f"{art}_fill", tap=False, fill=VERTICAL, origin=BOTTOM,
                                                            amount=0)])])
-    fields = {"table": T1, "readyToServeItemHolderManager": f"{T1}/Holder Manager", "isLocked": True,
+    fields = {"table": KITCHEN, "readyToServeItemHolderManager": f"{KITCHEN}/Holder Manager", "isLocked": True,
               "unlockNumber": i, "glass": f"{p}/Glass", "itemInHolder": f"{p}/Glass",
               "positionOfItem": [f"{p}/Spot"], "reachingTime": 0.3}
     return obj(name, (130, 60), (x, COUNTER_Y - 40), [image("holder", tap=False), {"class": cls, "fields": fields}],
@@ -732,8 +733,8 @@ def t1_machine(kind):
     cls = "Table1_Juicer" if juice else "Table1_CakeMaker"
     art = "juicer" if juice else "cake_maker"
     stream = "juice_stream" if juice else "cake_stream"
-    p = f"{T1}/Stations/{name}"
-    fields = {"makerManager": f"{T1}/Maker Manager", "byDefaultUnlock": True, "originalPosition": f"{T1}/Stations/{name} Home",
+    p = f"{KITCHEN}/Stations/{name}"
+    fields = {"makerManager": f"{KITCHEN}/Maker Manager", "byDefaultUnlock": True, "originalPosition": f"{KITCHEN}/Stations/{name} Home",
               "pouringImages": f"{p}/Stream", "timer": f"{p}/Timer", "upgradeImage": stages(art),
               "spriteOfPouring": [f"{stream}_a", f"{stream}_b"],
               "spriteOf0Pouring": [f"{stream}_a", f"{stream}_b"], "spriteOf1Pouring": [f"{stream}_a", f"{stream}_b"],
@@ -762,12 +763,12 @@ def table1_stations():
     kids += [t1_holder("cake", i) for i in range(3)]
     kids += t1_machine("juice") + t1_machine("cake")
     kids.append(obj("Dustbin", (130, 150), (0, PLATE_Y), [image("dustbin", tap=False), {"class": "Dustbin",
-                                                                                        "fields": {"table": T1}}]))
+                                                                                        "fields": {"table": KITCHEN}}]))
     return obj("Stations", (1920, 1080), children=kids)
 
 
 def table1_managers():
-    s = f"{T1}/Stations"
+    s = f"{KITCHEN}/Stations"
     stoves, plates, items, holders = [], [], [], []
     for line in T1_LINES:
         stoves += [f"{s}/Table1 {line['key']} Stove {i + 1}" for i in range(3)]
@@ -784,15 +785,15 @@ def table1_managers():
         "table1OctopusFriesSprite": stages("fries_tile"), "table1CuttleFishBreadSprite": stages("bread_tile"),
     }
     return [
-        obj("Stove Manager", components=[{"class": "Table1_StoveManager", "fields": {"table": T1, "stoves": stoves}}]),
-        obj("Plate Manager", components=[{"class": "Table1_PlateManager", "fields": {"table": T1, "plates": plates}}]),
-        obj("Item Manager", components=[{"class": "Table1_ItemManager", "fields": {"table": T1, "items": items}}]),
+        obj("Stove Manager", components=[{"class": "Table1_StoveManager", "fields": {"table": KITCHEN, "stoves": stoves}}]),
+        obj("Plate Manager", components=[{"class": "Table1_PlateManager", "fields": {"table": KITCHEN, "plates": plates}}]),
+        obj("Item Manager", components=[{"class": "Table1_ItemManager", "fields": {"table": KITCHEN, "items": items}}]),
         obj("Holder Manager", components=[{"class": "Table1_ReadyToServeItemHolderManager",
-                                           "fields": {"table": T1, "readyToServeHolder": holders}}]),
+                                           "fields": {"table": KITCHEN, "readyToServeHolder": holders}}]),
         obj("Maker Manager", components=[{"class": "MakerManager", "fields": {
-            "table": T1, "makers": [f"{s}/Table1 Juicer", f"{s}/Table1 Cake Maker"]}}]),
+            "table": KITCHEN, "makers": [f"{s}/Table1 Juicer", f"{s}/Table1 Cake Maker"]}}]),
         obj("Order Images", components=[{"class": "Table1_OrderImagesHandler", "fields": icons}]),
-        obj("Treats", components=[{"class": "CoolCandiesManager", "fields": {"table": T1, "coolCandies": [
+        obj("Treats", components=[{"class": "CoolCandiesManager", "fields": {"table": KITCHEN, "coolCandies": [
             {"object": "Canvas/Treat Bar/Candy Button", "component": "Candy"},
             {"object": "Canvas/Treat Bar/Cupcake Button", "component": "CupCakes"}]}}]),
     ]
@@ -802,22 +803,22 @@ def table1_managers():
 # what each step's text names and the player taps. The tutorial's wiring reads this list.
 TUTORIAL_TARGETS = {
     "Table 1": [
-        f"{T1}/Stations/Table1 Octopus Crate/Table1 Octopus",                          # 0 raw octopus
-        f"{T1}/Stations/Table1 Octopus Stove 1",                                       # 1 cooked octopus on its stove
-        f"{T1}/Stations/Table1 Octopus Plate Place 1/Table1 Octopus Plate 1",          # 2 octopus plate
-        f"{T1}/Stations/Table1 Cuttle Fish Crate/Table1 Cuttle Fish",                  # 3 raw cuttlefish
-        f"{T1}/Stations/Table1 Cuttle Fish Stove 1",                                   # 4 cooked cuttlefish on its stove
-        f"{T1}/Stations/Table1 Cuttle Fish Plate Place 1/Table1 Cuttle Fish Plate 1",  # 5 cuttlefish plate
-        f"{T1}/Stations/Table1 Cake Holder 1/Glass",                                   # 6 cake ("T1_C1")
-        f"{T1}/Stations/Table1 Cake Holder 1/Glass",                                   # 7 cake ("T1_C1_Click")
-        f"{T1}/Stations/Table1 Juice Holder 1/Glass",                                  # 8 juice
-        f"{T1}/Stations/Table1 Octopus Sandwich Tray/Table1 Octopus Sandwich",         # 9 sandwich (slot 2)
-        f"{T1}/Stations/Table1 Cuttle Fish Bread Tray/Table1 Cuttle Fish Bread",       # 10 bread (slot 3)
-        f"{T1}/Stations/Table1 Octopus Salad Tray/Table1 Octopus Salad",               # 11 octopus salad (slot 1)
-        f"{T1}/Stations/Table1 Cuttle Fish Salad Tray/Table1 Cuttle Fish Salad",       # 12 cuttlefish salad (slot 1)
+        f"{KITCHEN}/Stations/Table1 Octopus Crate/Table1 Octopus",                          # 0 raw octopus
+        f"{KITCHEN}/Stations/Table1 Octopus Stove 1",                                       # 1 cooked octopus on its stove
+        f"{KITCHEN}/Stations/Table1 Octopus Plate Place 1/Table1 Octopus Plate 1",          # 2 octopus plate
+        f"{KITCHEN}/Stations/Table1 Cuttle Fish Crate/Table1 Cuttle Fish",                  # 3 raw cuttlefish
+        f"{KITCHEN}/Stations/Table1 Cuttle Fish Stove 1",                                   # 4 cooked cuttlefish on its stove
+        f"{KITCHEN}/Stations/Table1 Cuttle Fish Plate Place 1/Table1 Cuttle Fish Plate 1",  # 5 cuttlefish plate
+        f"{KITCHEN}/Stations/Table1 Cake Holder 1/Glass",                                   # 6 cake ("T1_C1")
+        f"{KITCHEN}/Stations/Table1 Cake Holder 1/Glass",                                   # 7 cake ("T1_C1_Click")
+        f"{KITCHEN}/Stations/Table1 Juice Holder 1/Glass",                                  # 8 juice
+        f"{KITCHEN}/Stations/Table1 Octopus Sandwich Tray/Table1 Octopus Sandwich",         # 9 sandwich (slot 2)
+        f"{KITCHEN}/Stations/Table1 Cuttle Fish Bread Tray/Table1 Cuttle Fish Bread",       # 10 bread (slot 3)
+        f"{KITCHEN}/Stations/Table1 Octopus Salad Tray/Table1 Octopus Salad",               # 11 octopus salad (slot 1)
+        f"{KITCHEN}/Stations/Table1 Cuttle Fish Salad Tray/Table1 Cuttle Fish Salad",       # 12 cuttlefish salad (slot 1)
         "Canvas/Top Bar/Target Back",                                                  # 13 side-target hints
-        f"{T1}/Stations/Table1 Octopus Fries Tray/Table1 Octopus Fries",               # 14 fries (slot 3)
-        f"{T1}/Stations/Table1 Cuttle Fish Sauce Tray/Table1 Cuttle Fish Sauce",       # 15 sauce (slot 2)
+        f"{KITCHEN}/Stations/Table1 Octopus Fries Tray/Table1 Octopus Fries",               # 14 fries (slot 3)
+        f"{KITCHEN}/Stations/Table1 Cuttle Fish Sauce Tray/Table1 Cuttle Fish Sauce",       # 15 sauce (slot 2)
     ],
 }
 # Whether the overlay is wired to TUTORIAL_TARGETS yet; until then its list stays empty, since
@@ -831,8 +832,8 @@ RESTAURANTS = [
         "map": "Level Map From Table 1 to 4",
         "tutorialLevel": 1,
         "unlockItemTutorialLevels": [3, 4, 5, 7, 9, 10],
-        "unlocks": [f"{T1}/Stations/{n} Tray/{n}" for n in T1_UNLOCKS],
-        "table_fields": {"tableJug": f"{T1}/Stations/Table1 Juicer", "cakeJug": f"{T1}/Stations/Table1 Cake Maker"},
+        "unlocks": [f"{KITCHEN}/Stations/{n} Tray/{n}" for n in T1_UNLOCKS],
+        "table_fields": {"tableJug": f"{KITCHEN}/Stations/Table1 Juicer", "cakeJug": f"{KITCHEN}/Stations/Table1 Cake Maker"},
         "wall": "kitchen_wall_sea",
         "stations": table1_stations,
         "managers": table1_managers,
@@ -851,17 +852,21 @@ RESTAURANTS = [
 
 
 def kitchen_scene(r):
+    """A restaurant's play scene. Its "managers" function returns the objects "Stove Manager",
+    "Plate Manager", "Item Manager", "Holder Manager", "Maker Manager", "Order Images" and
+    "Treats" (with the restaurant's classes), and its "stations" function the "Stations" object
+    holding everything on the counter, the "Dustbin" among it."""
     fields = {
-        "customerManager": f"{T1}/Customers", "plateManager": f"{T1}/Plate Manager", "stoveManager": f"{T1}/Stove Manager",
-        "itemManager": f"{T1}/Item Manager", "readyToServeItemHolderManager": f"{T1}/Holder Manager",
-        "makerManager": f"{T1}/Maker Manager", "coolCandiesManager": f"{T1}/Treats", "dustbin": f"{T1}/Stations/Dustbin",
-        "orderImagesHandler": f"{T1}/Order Images", "uiManager": "Canvas",
+        "customerManager": f"{KITCHEN}/Customers", "plateManager": f"{KITCHEN}/Plate Manager", "stoveManager": f"{KITCHEN}/Stove Manager",
+        "itemManager": f"{KITCHEN}/Item Manager", "readyToServeItemHolderManager": f"{KITCHEN}/Holder Manager",
+        "makerManager": f"{KITCHEN}/Maker Manager", "coolCandiesManager": f"{KITCHEN}/Treats", "dustbin": f"{KITCHEN}/Stations/Dustbin",
+        "orderImagesHandler": f"{KITCHEN}/Order Images", "uiManager": "Canvas",
         "levelSceneName": r["map"], "tutorialLevel": r["tutorialLevel"],
         "unlockItemTutorialLevels": r["unlockItemTutorialLevels"], "unlockItemsbyLevel": r["unlocks"],
     }
     fields.update(r["table_fields"])
-    kitchen = obj(T1, (1920, 1080), components=[{"class": r["classes"]["table"], "fields": fields}],
-                  children=r["managers"]() + [kitchen_customers(r, T1), r["stations"]()])
+    kitchen = obj(KITCHEN, (1920, 1080), components=[{"class": r["classes"]["table"], "fields": fields}],
+                  children=r["managers"]() + [kitchen_customers(r, KITCHEN), r["stations"]()])
     overlay = {"prefab": "Tutorial Overlay"}
     if TUTORIAL_WIRED.get(r["scene"]):
         overlay["overrides"] = [{"component": "Tutorial", "field": "objectsForTutorial",
