@@ -615,6 +615,8 @@ def target_screen(levels):
         upgrade,
         close_button(p, (430, 400)),
     ]
+    # Closing the screen also ends a hint that points into it (the upgrade button, a new boost).
+    children[-1]["components"].append(action({"object": "Tutorial Overlay", "component": "Tutorial"}, "offTutorial"))
     screen = dialog("Target Screen", (940, 880), children, "Target Backdrop")
     # The boost dialogs share the target screen's backdrop: the screen hides while one is open,
     # and the way to the shop hides the backdrop with them.

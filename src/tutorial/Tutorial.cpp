@@ -6,15 +6,25 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "shell/SceneActions.h"
 #include "shell/SoundManager.h"
 #include "state/GameEconomy.h"
 #include "tutorial/StepMachines.h"
+
+#include <functional>
 
 namespace qf {
 
 QF_REGISTER_COMPONENT(Tutorial);
 
 namespace {
+
+// A screen's close button also ends the hint that points into it.
+const bool actionsRegistered = [] {
+    using Fn = std::function<void(Tutorial&, const ActionArgs&)>;
+    SceneActions::get().add<Tutorial>("offTutorial", Fn([](Tutorial& t, const ActionArgs&) { t.offTutorial(); }));
+    return true;
+}();
 
 bool live(const Ref<GameObject>& o) { return o && !o->destroyed(); }
 
