@@ -55,18 +55,6 @@ const bool actionsRegistered = [] {
 SoundManager* sound() { return SoundManager::_instance; }
 GameEconomy* economy() { return GameEconomy::instance; }
 
-void showWithParent(GameObject* d) {
-    if (!d) return;
-    if (GameObject* p = d->parent()) p->setActive(true);
-    d->setActive(true);
-}
-
-void hideWithParent(GameObject* d) {
-    if (!d) return;
-    if (GameObject* p = d->parent()) p->setActive(false);
-    d->setActive(false);
-}
-
 // A dialog or its backdrop is still up.
 bool isUp(const GameObject* d) {
     return d && (d->activeSelf() || (d->parent() && d->parent()->activeSelf()));

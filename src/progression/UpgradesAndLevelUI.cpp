@@ -44,18 +44,6 @@ void buttonAndPopDown() {
     }
 }
 
-void showWithParent(GameObject* d) {
-    if (!d) return;
-    if (GameObject* p = d->parent()) p->setActive(true);
-    d->setActive(true);
-}
-
-void hideWithParent(GameObject* d) {
-    if (!d) return;
-    if (GameObject* p = d->parent()) p->setActive(false);
-    d->setActive(false);
-}
-
 void setActive(const Ref<GameObject>& o, bool on) {
     if (o) o->setActive(on);
 }

@@ -24,16 +24,6 @@ namespace {
 
 SoundManager* sound() { return SoundManager::_instance; }
 
-void showWithParent(GameObject* dialogue) {
-    if (GameObject* p = dialogue->parent()) p->setActive(true);
-    dialogue->setActive(true);
-}
-
-void hideWithParent(GameObject* dialogue) {
-    if (GameObject* p = dialogue->parent()) p->setActive(false);
-    dialogue->setActive(false);
-}
-
 } // namespace
 
 UI::UI() = default;
@@ -72,6 +62,18 @@ void UI::clickOnCrossOfDialogues(GameObject* dialogue) {
     popScale(dialogue, 1.2f, 0.2f, [d] {
         if (d) hideWithParent(d.get());
     });
+}
+
+void UI::showWithParent(GameObject* dialogue) {
+    if (!dialogue) return;
+    if (GameObject* p = dialogue->parent()) p->setActive(true);
+    dialogue->setActive(true);
+}
+
+void UI::hideWithParent(GameObject* dialogue) {
+    if (!dialogue) return;
+    if (GameObject* p = dialogue->parent()) p->setActive(false);
+    dialogue->setActive(false);
 }
 
 void UI::clickOnHomeButton() {

@@ -63,6 +63,9 @@ public:
 
     // Scales to peak and back to 1 in two tweens of seconds each, then runs done.
     static void popScale(GameObject* target, float peak, float seconds, std::function<void()> done = {});
+    // A dialog and its backdrop (its parent) on or off together; null does nothing.
+    static void showWithParent(GameObject* dialogue);
+    static void hideWithParent(GameObject* dialogue);
 
 protected:
     // The shared back-key step: a held key opens the exit dialog once.
