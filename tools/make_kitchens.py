@@ -15,7 +15,8 @@ A kitchen scene is four roots over the single services: the wall behind the coun
   results, loading, combo, treat buttons) are the same in every restaurant, so each is one prefab
   written here ("Kitchen Top Bar" …). Inside a prefab paths start at its own root; what a screen
   needs from outside (the UiMAnager on "Canvas", the Table on "Kitchen", the top bar's boost
-  slots) is listed once per prefab in WIRES and set by overrides where the scene places it.
+  slots) is listed once per prefab beside its builder in SCREENS and set by overrides where the
+  scene places it.
   Every placement keeps the root names of the screens, so scripts reach the same paths in every
   restaurant ("Canvas/Pause Backdrop/Pause/Continue").
 - Customers and counter places are shared too: kitchen_customers() builds them from the
@@ -146,7 +147,7 @@ def action(op, target=None, object_arg=None, number=None):
 
 def button(name, label, pos, op, sprite="button_green", size=(320, 120), target=None, object_arg=None, icon=None,
            interactable=True, active=True):
-    """An art button with an outlined caption. target None: wired from outside (WIRES)."""
+    """An art button with an outlined caption. target None: wired where the screen is placed."""
     children = []
     if icon:
         children.append(pic("Icon", icon, (size[1] * 0.7, size[1] * 0.7), (-size[0] / 2 + size[1] * 0.55, 0)))
@@ -444,7 +445,7 @@ def fill_in(value, names):
 
 
 def place(prefab, names, pos=(0, 0), extra=()):
-    """A placed screen prefab, wired to the scene by its WIRES."""
+    """A placed screen prefab, wired to the scene by the references SCREENS lists for it."""
     overrides = []
     for path, component, field, value in list(SCREENS[prefab][1]) + list(extra):
         o = {"component": component, "field": field, "value": fill_in(value, names)}
