@@ -50,6 +50,7 @@ void SpinWheel::awake() {
 }
 
 void SpinWheel::start() {
+    if (textForMakerTimer) readyText_ = textForMakerTimer->text;
     anglePerItem = prize_Sprites.empty() ? 0.0f : static_cast<float>(360 / static_cast<int>(prize_Sprites.size()));
     if (GameObject* p = gameObject()->parent())
         engine().tweens().scale(p->transform(), 1.0f, 2.0f).setEase(Ease::OutBounce);
@@ -77,6 +78,8 @@ void SpinWheel::makeReadySpinWheel() {
     countdown.stopTicking();
     engine().prefs().setInt(GameConstants::isTimerRunningForSpinWheel, 0);
     canSpin = true;
+    // A cooldown that ran out on the map leaves its last second on show otherwise.
+    if (textForMakerTimer && !readyText_.empty()) textForMakerTimer->text = readyText_;
     if (ui) ui->showDialogue(wheelDialogue());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Routine.h"
 #include "progression/RealTimeCountdown.h"
 
+#include <string>
 #include <vector>
 
 namespace qf {
@@ -78,6 +79,8 @@ private:
     GameObject* wheelDialogue() const;
     void closeDialogue(GameObject* dialogue);
 
+    // What the cooldown text says while a free spin is ready, as the scene wrote it.
+    std::string readyText_;
     bool claimPending_ = false;
     bool spinning_ = false;
     bool noSlotsLogged_ = false;

@@ -27,7 +27,7 @@ protected:
     }
 
     // The wheel object with slots; counts 2, 1, 2, 2, 1, 1, 1, 1 as the map shows them.
-    SpinWheel* build(int slots = 8, int timer = 1440) {
+    SpinWheel* build(int slots = 8, int timer = 1440, const std::string& readyText = "") {
         GameObject* holder = make("Wheel Holder", canvas);
         holder->transform().localScale = {0.0f, 0.0f};
         GameObject* o = make("Spin Wheel", holder);
@@ -45,6 +45,7 @@ protected:
         wheel->icon = make("Icon", claim)->addComponent<Image>();
         wheel->numberOfRewards = make("Count", claim)->addComponent<Text>();
         wheel->textForMakerTimer = make("Cooldown", dialogue)->addComponent<Text>();
+        wheel->textForMakerTimer->text = readyText;
         wheel->timer = timer;
         wheel->priceOFSpinWheel = 10;
         step();
@@ -202,6 +203,17 @@ TEST_F(SpinWheelTest, ACooldownBelowOneMinuteCountsAsOneAndItsEndReopensTheWheel
     stepSeconds(2.0);
     EXPECT_TRUE(wheel->canSpin);
     EXPECT_TRUE(shown(dialogue));
+}
+
+TEST_F(SpinWheelTest, ACooldownThatRunsOutOnTheMapShowsTheReadyTextAgain) {
+    build(8, 1, "Free spin ready");
+    EXPECT_EQ(wheel->textForMakerTimer->text, "Free spin ready");
+    spinTo(4);
+    EXPECT_EQ(wheel->textForMakerTimer->text, "0h:0m:51");
+    wheel->AssignItemToUser();
+    stepSeconds(52.0);
+    EXPECT_TRUE(wheel->canSpin);
+    EXPECT_EQ(wheel->textForMakerTimer->text, "Free spin ready");
 }
 
 TEST_F(SpinWheelTest, TheCooldownRunsOnWhileThePlayerIsAway) {
