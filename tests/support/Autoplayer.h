@@ -455,8 +455,10 @@ private:
             if (!serveOrBuild) {
                 for (Plate* p : counter)
                     if (!serveOrBuild && !isClaimed(p) && p->isMainItemPlaced && p->idOfProduct == e.dish && !isUnmatched(p) &&
-                        reachable(p->gameObject()))
+                        reachable(p->gameObject())) {
                         serveOrBuild = p->gameObject();
+                        claimed.push_back(p); // on its way out: no later dish counts on it
+                    }
                 for (auto& [item, dish] : readyItems())
                     if (!serveOrBuild && dish == e.dish && reachable(item->gameObject())) serveOrBuild = item->gameObject();
                 if (serveOrBuild) continue;
