@@ -21,7 +21,11 @@ A level has three jobs; job 1 carries the level's key, so a first win earns it. 
   make that the target asks for. Jobs 1 to 3 of a level step up slightly. Targets are measured
   against the plain kitchen (one stove, plate and glass a kind) so default upgrades win.
 - Orders are drawn with a seeded generator per restaurant: new dishes are favoured for a few
-  levels after their introduction, and no order repeats a dish more than twice.
+  levels after their introduction, and no order repeats a dish more than twice. A drawn dish
+  of one stove line gives way to the same dish of the other line when its line runs two
+  dishes ahead in the job, since each line has one stove in the plain kitchen.
+- A timed job brings more customers than a quick player serves before the clock ends, so the
+  clock, not the order list, ends it.
 
 The event restaurant's levels go into "Event 1", numbered 1 to 40 on the event map, from the
 tables in EVENT_RESTAURANTS. The game reads both documents at start, so "Event 1" is written
@@ -122,6 +126,10 @@ DOCUMENTS = {"GameData": RESTAURANTS, "Event 1": EVENT_RESTAURANTS}
 # customer's order is made while the next waits, so the kitchen sets the pace.
 KITCHEN_PARALLELISM = 2.0
 
+# Seconds a quick player takes per customer with the plain kitchen; a timed job brings more
+# customers than that pace serves, so its clock ends it.
+SECONDS_PER_CUSTOMER = 2
+
 
 def ease(a, b, t):
     """Smooth step from a to b as t goes 0..1."""
@@ -182,13 +190,13 @@ def balanced(table, menu, load, dish):
     return dish
 
 
-def make_orders(rng, table, level, job, count, max_dishes):
+def make_orders(rng, table, level, job, count, max_dishes, opening=True):
     menu = introduced_by(table, level, job)
     fresh = newly_introduced(table, level, job)
     recent = [d for d in menu if table["dishes"][d][0] > table["first"] and level - table["dishes"][d][0] <= 1]
     orders = []
     # A job that introduces dishes opens with each of them alone, so its step chain runs.
-    for d in fresh:
+    for d in fresh if opening else []:
         orders.append([d])
     load = {}
     while len(orders) < count:
@@ -201,7 +209,7 @@ def make_orders(rng, table, level, job, count, max_dishes):
                 order.append(d)
                 load[line_of(d)] = load.get(line_of(d), 0) + 1
         orders.append(sorted(order))
-    return orders[:max(count, len(fresh))]
+    return orders[:max(count, len(fresh) if opening else 0)]
 
 
 def job_entry(rng, table, level, job):
@@ -218,9 +226,16 @@ def job_entry(rng, table, level, job):
     customer_time = int(round(ease(*curve["customer_time"], t_job)))
     time_limit = int(round(ease(*curve["time"], t_job) / 5) * 5) if timed else 0
     if timed:
-        # Enough customers that the clock, not the order list, ends the job.
         orders_n += 6
     orders = make_orders(rng, table, level, job, orders_n, max_dishes)
+    if timed:
+        # Enough customers that the clock, not the order list, ends the job: more than a quick
+        # player serves in the time. They come from the job's own generator, so every other
+        # job's orders stay what they are.
+        extra = -(-time_limit // SECONDS_PER_CUSTOMER) - len(orders)
+        if extra > 0:
+            own = random.Random(table["seed"] * 1000 + level * 10 + job)
+            orders += make_orders(own, table, level, job, extra, max_dishes, opening=False)
 
     share = ease(*curve["share"], t_job)
     dishes_total = sum(len(o) for o in orders)
