@@ -208,7 +208,8 @@ def top_bar():
     kids.append(pic("Target Icon", "trophy_icon", (84, 84), (-70, y)))
     kids.append(obj("Target", (300, 80), (120, y), [{"class": "TargetedScript", "fields": {
         "targetTotalText": f"{r}/Target/Total", "targetCurrentText": f"{r}/Target/Current",
-        "fillBar": f"{r}/Target/Bar"}}], [
+        "fillBar": f"{r}/Target/Bar", "sideTargetImage": f"{r}/Side Target",
+        "sideTargetSprites": [None, "rule_no_angry", "rule_no_burn", "rule_no_bin"]}}], [
         number_text("Current", "0", (120, 56), (-50, 10)),
         number_text("Total", "/0", (120, 56), (60, 10)),
         obj("Bar Track", (230, 20), (0, -26), [image("bar_track", tap=False)]),
@@ -219,11 +220,18 @@ def top_bar():
     icons = [pic(f"Icon {i}", s, (76, 76), (-160, 0), active=False)
              for i, s in enumerate(["face_pleased", "snowflake_icon", "timer_icon", "coin_stack", "bell_icon"])]
     kids.append(obj("Power Ups", (420, 80), (480, y), children=slots + icons))
+    kids.append(side_target_badge())
     kids.append(button("Shop Button", None, (760, y - 6), "openShopDialogue", "shop_icon", (130, 130)))
     kids.append(button("Pause Button", None, (893, y - 6), "clickOnPauseButton", "button_round_blue", (130, 130),
                        interactable=False))
     kids[-1]["children"] = [pic("Icon", "pause_icon", (84, 84))]
     return obj(r, (1920, 140), (0, 470), children=kids)
+
+
+def side_target_badge():
+    """The job's side rule, under the target; shown only on a job that has one. The side-target
+    hints point at it."""
+    return obj("Side Target", (72, 72), (90, -78), [image("rule_no_angry", tap=False)])
 
 
 def treat_bar():
@@ -817,14 +825,14 @@ TUTORIAL_TARGETS = {
         f"{KITCHEN}/Stations/Table1 Cuttle Fish Bread Tray/Table1 Cuttle Fish Bread",       # 10 bread (slot 3)
         f"{KITCHEN}/Stations/Table1 Octopus Salad Tray/Table1 Octopus Salad",               # 11 octopus salad (slot 1)
         f"{KITCHEN}/Stations/Table1 Cuttle Fish Salad Tray/Table1 Cuttle Fish Salad",       # 12 cuttlefish salad (slot 1)
-        "Canvas/Top Bar/Target Back",                                                  # 13 side-target hints
+        "Canvas/Top Bar/Side Target",                                                  # 13 side-target hints
         f"{KITCHEN}/Stations/Table1 Octopus Fries Tray/Table1 Octopus Fries",               # 14 fries (slot 3)
         f"{KITCHEN}/Stations/Table1 Cuttle Fish Sauce Tray/Table1 Cuttle Fish Sauce",       # 15 sauce (slot 2)
     ],
 }
-# Whether the overlay is wired to TUTORIAL_TARGETS yet; until then its list stays empty, since
-# locked-out targets would stop the tutorial levels.
-TUTORIAL_WIRED = {"Table 1": False}
+# Whether the overlay is wired to TUTORIAL_TARGETS: a tutorial level's first play switches every
+# listed target off until a step points at it, so a restaurant is wired once its chains are walked.
+TUTORIAL_WIRED = {"Table 1": True}
 
 RESTAURANTS = [
     {
@@ -852,6 +860,22 @@ RESTAURANTS = [
 ]
 
 
+# The overlay's text bar in a kitchen: on the counter top between the first glasses, where it
+# covers no station a step points at, three quarters of its size so it fits there.
+TUTORIAL_BAR_Y = -20
+TUTORIAL_BAR_SCALE = 0.75
+
+
+def tutorial_overlay(r):
+    overrides = [{"path": name, "transform": {"position": [x, TUTORIAL_BAR_Y]}}
+                 for name, x in (("Bar Rest Left", -1500), ("Bar Rest Right", 1500), ("Bar Shown", 0))]
+    overrides.append({"path": "Text Bar", "transform": {"position": [-1500, TUTORIAL_BAR_Y],
+                                                        "scale": TUTORIAL_BAR_SCALE}})
+    if TUTORIAL_WIRED.get(r["scene"]):
+        overrides.insert(0, {"component": "Tutorial", "field": "objectsForTutorial", "value": TUTORIAL_TARGETS[r["scene"]]})
+    return {"prefab": "Tutorial Overlay", "overrides": overrides}
+
+
 def kitchen_scene(r):
     """A restaurant's play scene. Its "managers" function returns the objects "Stove Manager",
     "Plate Manager", "Item Manager", "Holder Manager", "Maker Manager", "Order Images" and
@@ -868,10 +892,7 @@ def kitchen_scene(r):
     fields.update(r["table_fields"])
     kitchen = obj(KITCHEN, (1920, 1080), components=[{"class": r["classes"]["table"], "fields": fields}],
                   children=r["managers"]() + [kitchen_customers(r, KITCHEN), r["stations"]()])
-    overlay = {"prefab": "Tutorial Overlay"}
-    if TUTORIAL_WIRED.get(r["scene"]):
-        overlay["overrides"] = [{"component": "Tutorial", "field": "objectsForTutorial",
-                                 "value": TUTORIAL_TARGETS[r["scene"]]}]
+    overlay = tutorial_overlay(r)
     objects = [{"prefab": s} for s in SERVICES]
     objects.append(obj("Wall", (1920, 1080), components=[image(r["wall"], tap=False)]))
     objects += [kitchen, canvas(r), overlay]

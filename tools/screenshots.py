@@ -58,6 +58,10 @@ SHOTS = {
         f'tap "Kitchen/Stations/Table1 {line} Crate/Table1 {line}"', "advance 6",
         f'tap "Kitchen/Stations/Table1 {line} Stove 1/Table1 {line}"', "advance 1",
         f'tap "Kitchen/Stations/Table1 {line} Plate Place 1/Table1 {line} Plate 1"', "advance 3")] + ["advance 7"]),
+    # The guided first job: the second step, on the cooked octopus.
+    "table-1-guided": ("Table 1", ["advance 4", 'tap "Kitchen/Stations/Table1 Octopus Crate/Table1 Octopus"', "advance 6.4"]),
+    # Level 2's third job, whose side rule is shown once at its start.
+    "table-1-side-target-hint": ("Table 1", ["advance 1"]),
 }
 
 # The reward wheel opens by itself on a map with no cooldown running; a route closes it first.
@@ -75,7 +79,13 @@ LEVEL_2 = ("Level Map From Table 1 to 4", [
     "pref set int LevelNumber 1", "pref set int GotKeyOfLevel1 1", "pref set int LevelNumberSubLevelsOfResturent1 1",
     'scene "Level Map From Table 1 to 4"', "advance 1", *CLOSE_WHEEL, "tap Canvas/Map View/Column/2", "advance 0.5",
     'tap "Canvas/Target Backdrop/Target Screen/Play"', "advance 1"])
-SHOT_ROUTES = {"table-1-paused": LEVEL_2, "table-1-warning": LEVEL_2, "table-1-failed": LEVEL_2}
+# Level 2's third job, which has a side rule.
+LEVEL_2_JOB_3 = ("Level Map From Table 1 to 4", [
+    "pref set int LevelNumber 1", "pref set int LevelNumberSubLevelsOfResturent2 3",
+    'scene "Level Map From Table 1 to 4"', "advance 1", *CLOSE_WHEEL, "tap Canvas/Map View/Column/2", "advance 0.5",
+    'tap "Canvas/Target Backdrop/Target Screen/Play"', "advance 1"])
+SHOT_ROUTES = {"table-1-paused": LEVEL_2, "table-1-warning": LEVEL_2, "table-1-failed": LEVEL_2,
+               "table-1-side-target-hint": LEVEL_2_JOB_3}
 
 
 def find_binary(given):

@@ -46,20 +46,31 @@ TEST_F(AutoplayerTest, LosesAJobNoPlayerCanWinAndSaysWhy) {
     EXPECT_EQ(r.reason, "the side target broke");
 }
 
-TEST_F(AutoplayerTest, TapsWhatTheOverlayPointsAtAndNothingElse) {
+TEST_F(AutoplayerTest, TapsWhatTheOverlayPointsAtFirstAndOncePerShowing) {
     build(1);
     GameObject* hand = make("Hand");
     hand->setActive(false);
     tutorial->hand = hand;
-    setJob({.orders = {{"T1_A1"}}, .level = 2, .customerTime = 60, .coins = 10});
+    setJob({.orders = {{"T1_A1"}, {"T1_A1"}, {"T1_A1"}, {"T1_A1"}}, .level = 2, .customerTime = 60, .coins = 20});
     fx->gameObject()->setActive(true);
     Autoplayer p(engine(), *fx);
     for (int i = 0; i < 60; ++i) p.stepFrame(frame);
     tutorial->MoveHandOnPositionAndClick(sandwich->gameObject());
     const size_t before = p.taps().size();
-    for (int i = 0; i < 60; ++i) p.stepFrame(frame);
-    ASSERT_GT(p.taps().size(), before);
-    for (size_t i = before; i < p.taps().size(); ++i) EXPECT_EQ(p.taps()[i].object, "Fx Sandwich Tile");
+    for (int i = 0; i < 600; ++i) p.stepFrame(frame);
+    // The fixture's tile leaves the hand where it is: one tap on it, then play goes on.
+    ASSERT_GT(p.taps().size(), before + 1);
+    EXPECT_EQ(p.taps()[before].object, "Fx Sandwich Tile");
+    for (size_t i = before + 1; i < p.taps().size(); ++i) EXPECT_NE(p.taps()[i].object, "Fx Sandwich Tile");
+    // Pointing anew is a new showing, tapped first again.
+    ASSERT_FALSE(p.finished());
+    tutorial->offTutorial();
+    p.stepFrame(frame);
+    tutorial->MoveHandOnPositionAndClick(sandwich->gameObject());
+    const size_t again = p.taps().size();
+    for (int i = 0; i < 30; ++i) p.stepFrame(frame);
+    ASSERT_GT(p.taps().size(), again);
+    EXPECT_EQ(p.taps()[again].object, "Fx Sandwich Tile");
 }
 
 TEST_F(AutoplayerTest, TapsAnUnmatchedPlateOnceEvenWhenTheOverlayKeepsPointingAtIt) {
@@ -75,9 +86,11 @@ TEST_F(AutoplayerTest, TapsAnUnmatchedPlateOnceEvenWhenTheOverlayKeepsPointingAt
     tutorial->MoveHandOnPositionAndClick(fxPlate->gameObject());
     Autoplayer p(engine(), *fx);
     for (int i = 0; i < 120; ++i) p.stepFrame(frame);
-    ASSERT_EQ(p.taps().size(), 1u) << "nobody wants T1_A1: one tap finds that out";
-    EXPECT_EQ(p.taps().front().object, "Fx Octopus Plate");
-    EXPECT_TRUE(fxPlate->isMainItemPlaced) << "a second tap inside 0.5 s would have thrown it away";
+    ASSERT_FALSE(p.taps().empty());
+    EXPECT_EQ(p.taps().front().object, "Fx Octopus Plate") << "nobody wants T1_A1: one tap finds that out";
+    // Then play goes on while the hand stays: the plate is built on, never tapped again as it is.
+    for (size_t i = 1; i < p.taps().size() && p.taps()[i].time - p.taps()[0].time < 0.5; ++i)
+        EXPECT_NE(p.taps()[i].object, "Fx Octopus Plate") << "a second tap inside 0.5 s would have thrown it away";
     EXPECT_TRUE(p.result().faults.empty());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Ref.h"
 #include "engine/TapHandler.h"
+#include "engine/Text.h"
 #include "kitchen/CookingItem.h"
 #include "kitchen/Customer.h"
 #include "kitchen/CustomerManager.h"
@@ -102,6 +103,7 @@ public:
 
     // One frame: a tap when one is due and useful, then the engine's step.
     void stepFrame(double frameSeconds) {
+        noteOverlay();
         if (!finished() && canTap()) {
             if (GameObject* target = chooseTap()) tap(target);
         }
@@ -176,12 +178,15 @@ private:
     // ---- Watching the rules after each frame
 
     void watch() {
-        for (Plate* p : plates(false))
-            if (p->isMainItemPlaced && p->idOfProduct == ProductsGame::garbage && !p->isInFlight()) {
-                const std::string f = "plate " + p->gameObject()->name() + " holds Garbage";
-                if (std::find(result_.faults.begin(), result_.faults.end(), f) == result_.faults.end())
-                    result_.faults.push_back(f);
-            }
+        // A guided dish is built in the steps' order, which may pass through a plate no dish
+        // matches; that plate is the tutorial's, not the player's choice.
+        if (!overlayTarget())
+            for (Plate* p : plates(false))
+                if (p->isMainItemPlaced && p->idOfProduct == ProductsGame::garbage && !p->isInFlight()) {
+                    const std::string f = "plate " + p->gameObject()->name() + " holds Garbage";
+                    if (std::find(result_.faults.begin(), result_.faults.end(), f) == result_.faults.end())
+                        result_.faults.push_back(f);
+                }
         // A plate on its way or changed is a plate of its own again.
         std::erase_if(unmatched_, [](const Snapshot& s) { return !s.plate || s.plate->isInFlight() || s.plate->orderNames != s.keys; });
         // The serving tap reached the plate in this frame: unsent and unchanged, it matched nobody.
@@ -432,9 +437,15 @@ private:
 
     // The next tap, or null when nothing useful can be done now.
     GameObject* chooseTap() {
-        if (GameObject* guided = overlayTarget()) {
-            if (Plate* p = guided->getComponent<Plate>(); p && isUnmatched(p)) return nullptr;
-            return servePlateOr(guided);
+        // What the hand points at is tapped once per showing; a hand still there after that tap
+        // (a step whose tap neither hides it nor moves the chain on, or a plate nobody wants)
+        // leaves the player to play on.
+        GameObject* guided = lastGuided_.get();
+        if (guided && !guidedTapped_) {
+            guidedTapped_ = true;
+            Plate* p = guided->getComponent<Plate>();
+            if (!(p && isUnmatched(p)))
+                if (GameObject* o = guidedTap(guided)) return servePlateOr(o);
         }
         const std::vector<Entry> entries = openEntries();
         const std::vector<Plate*> counter = plates();
@@ -563,6 +574,30 @@ private:
         return std::any_of(unmatched_.begin(), unmatched_.end(), [p](const Snapshot& s) { return s.plate.get() == p; });
     }
 
+    // A new showing of the overlay (another target or text, or the hand back after a hide).
+    void noteOverlay() {
+        GameObject* guided = overlayTarget();
+        const std::string text = guided ? overlayText() : std::string();
+        if (guided == lastGuided_.get() && text == lastGuidedText_) return;
+        lastGuided_ = guided;
+        lastGuidedText_ = text;
+        guidedTapped_ = false;
+    }
+
+    static std::string overlayText() {
+        Tutorial* t = Tutorial::instance;
+        return t && t->textOfCharecter ? t->textOfCharecter->text : std::string();
+    }
+
+    // What a tap on the overlay's target reaches: the target, or what lies on it (the cooked food
+    // on a stove the hand points at). Null for a pointer at a picture no tap moves on, such as the
+    // side rule: the hint stays until play hides it, so the player plays on.
+    GameObject* guidedTap(GameObject* guided) const {
+        if (reachable(guided)) return guided;
+        GameObject* on = receiverAt(guided->transform().position());
+        return on && reachable(on) ? on : nullptr;
+    }
+
     // ---- Tapping
 
     // The object a tap at this point reaches, as the engine delivers it.
@@ -620,6 +655,10 @@ private:
     };
     std::vector<Snapshot> unmatched_;
     Snapshot pendingServe_;
+    // The overlay's last showing seen, and whether its target was tapped.
+    Ref<GameObject> lastGuided_;
+    std::string lastGuidedText_;
+    bool guidedTapped_ = false;
 };
 
 } // namespace qf::test

@@ -85,9 +85,6 @@ TEST(TutorialScenes, EverySceneWithAnOverlayHasItsTargetsAndThreeAnchors) {
             if (auto* t = dynamic_cast<Tutorial*>(c)) overlays.push_back(t);
         if (overlays.empty()) continue;
         EXPECT_EQ(overlays.size(), 1u);
-        // Restaurant 1's kitchen holds its overlay before the guided steps are wired to it; its
-        // targets are listed in tools/make_kitchens.py until then.
-        if (name == "Table 1" && overlays.front()->objectsForTutorial.empty()) continue;
         std::string why;
         const std::set<int> used = usedTargets(components, why);
         ASSERT_FALSE(used.empty()) << "cannot tell which targets the overlay needs: " << why;
