@@ -200,8 +200,11 @@ def top_bar():
     kids += counter_pill("Gems", "gem_icon", (-530, y))
     kids.append(number_text("Gems", "0", (160, 64), (-510, y)))
     kids += counter_pill("Clock", "clock_icon", (-240, y), 260)
+    # The clock counts down seconds in a time job and the customers still to come otherwise; its
+    # icon says which.
     kids.append(obj("Clock", (200, 80), (-220, y), [{"class": "TimerOrCustomer", "fields": {
-        "textOfTask": f"{r}/Clock/Count", "timeToAdd": 40}}],
+        "textOfTask": f"{r}/Clock/Count", "timeToAdd": 40, "customerOfTimer": f"{r}/Clock Icon",
+        "customerOrTimerSprite": ["clock_icon", "customer_2_waiting"]}}],
         [number_text("Count", "", (200, 64), (0, 0))]))
     # The target: what the job asks for, with a bar that fills towards it.
     kids.append(obj("Target Back", (360, 96), (90, y), [image("bar_back", tap=False, sliced=(60, 0.36))]))
