@@ -12,11 +12,11 @@ A kitchen scene is four roots over the single services: the wall behind the coun
 "Canvas" (the in-level screens and the UiMAnager that drives them) and the tutorial overlay.
 
 - The in-level screens (top bar, pause with the boost bar, exit, warning, second chance, rate,
-  results, loading, combo, treat buttons) are the same in every restaurant, so each is one prefab
-  written here ("Kitchen Top Bar" …). Inside a prefab paths start at its own root; what a screen
-  needs from outside (the UiMAnager on "Canvas", the Table on "Kitchen", the top bar's boost
-  slots) is listed once per prefab beside its builder in SCREENS and set by overrides where the
-  scene places it.
+  candy purchase, results, loading, combo, treat buttons) are the same in every restaurant, so
+  each is one prefab written here ("Kitchen Top Bar" …). Inside a prefab paths start at its own
+  root; what a screen needs from outside (the UiMAnager on "Canvas", the Table on "Kitchen", the
+  top bar's boost slots) is listed once per prefab beside its builder in SCREENS and set by
+  overrides where the scene places it.
   Every placement keeps the root names of the screens, so scripts reach the same paths in every
   restaurant ("Canvas/Pause Backdrop/Pause/Continue").
 - Customers and counter places are shared too: kitchen_customers() builds them from the
@@ -324,6 +324,32 @@ def rate_dialog():
     ]))
 
 
+# Ten candies for this many gems; the buy button hands it to the screen controller.
+CANDY_PACK = 10
+CANDY_PACK_PRICE = 20
+
+
+def candy_dialog():
+    """Opened by the candy button with no candy left: a pack of candies for gems. Short of gems,
+    the buy button leads to the shop's gem pane and back here when the shop closes."""
+    r = "Candy Backdrop"
+    buy = button("Buy", str(CANDY_PACK_PRICE), (0, -250), "buyDazzler", "button_green", (340, 130), icon="gem_icon")
+    buy["components"][2]["fields"]["number"] = CANDY_PACK_PRICE
+    return backdrop(r, panel("Candy", (900, 760), [
+        obj("Ribbon", (640, 160), (0, 360), [image("ribbon_green", tap=False)], [
+            text("Title", "SWEET CANDIES", (520, 80), (0, 16), 46, WHITE, outline=OUTLINE["button_green"],
+                 wrap=False)]),
+        pic("Icon", "candy", (150, 150), (0, 200)),
+        text("Effect", "A candy calms every waiting customer at once: their patience fills up and holds for "
+             "30 seconds.", (780, 150), (0, 50), 38, display=False),
+        pic("Pack Icon", "candy", (80, 80), (-110, -90)),
+        text("Pack", f"x {CANDY_PACK}", (200, 70), (20, -90), 48, wrap=False),
+        buy,
+        button("Close", None, (390, 320), "clickOnCrossOfDialogues", "button_close", (120, 120),
+               object_arg=f"{r}/Candy"),
+    ]))
+
+
 def results():
     """The level driver's results object with its two screens: the win and the loss."""
     rows = []
@@ -430,6 +456,11 @@ SCREENS = {
         ("Second Chance/No", "ButtonAction", "target", {"object": "{canvas}", "component": "UiMAnager"}),
         ("Second Chance/No", "ButtonAction", "object", "{canvas}/Second Chance Backdrop/Second Chance"),
     ]),
+    "Kitchen Candy Dialog": (candy_dialog, [
+        ("Candy/Buy", "ButtonAction", "target", {"object": "{canvas}", "component": "UiMAnager"}),
+        ("Candy/Close", "ButtonAction", "target", {"object": "{canvas}", "component": "UiMAnager"}),
+        ("Candy/Close", "ButtonAction", "object", "{canvas}/Candy Backdrop/Candy"),
+    ]),
     "Kitchen Rate Dialog": (rate_dialog, [
         (f"Rate/{b}", "ButtonAction", "target", {"object": "{canvas}", "component": "UiMAnager"})
         for b in ("Like", "Dislike", "Not Now")]),
@@ -485,6 +516,7 @@ def canvas(r):
         place("Kitchen Warning Dialog", names),
         place("Kitchen Second Chance Dialog", names),
         place("Kitchen Rate Dialog", names),
+        place("Kitchen Candy Dialog", names),
         place("Kitchen Results", names),
         {"prefab": "Shop Dialog", "overrides": [
             {"path": "Shop", "component": "Shop", "field": "ui", "value": UI},
@@ -506,6 +538,7 @@ def canvas(r):
         "secondChanceText": f"{c}/Second Chance Backdrop/Second Chance/Message",
         "totalNumberOfSecondChance": f"{c}/Second Chance Backdrop/Second Chance/Count",
         "rateDialogue": f"{c}/Rate Backdrop/Rate",
+        "buyDazllerDialogue": f"{c}/Candy Backdrop/Candy",
         "shopDialogue": f"{c}/Shop Backdrop/Shop",
         "loading": f"{c}/Loading", "fillLoadingImage": f"{c}/Loading/Bar", "loadingProgessNumber": f"{c}/Loading/Percent",
         "tipsText": f"{c}/Loading/Tip", "Tips": r["tips"],

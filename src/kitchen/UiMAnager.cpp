@@ -186,6 +186,7 @@ void UiMAnager::showDialogue(GameObject* dialogue) {
     if (!gamePlayUI || gamePlayUI->activeSelf()) noteClockAtOpen();
     disableTopUI();
     if (!dialogue) return;
+    if (dialogue == buyDazllerDialogue.get()) candyPackBought_ = false;
     showWithParent(dialogue);
     popTo(dialogue, 1.2f, 0.2f, freezeLater());
 }
@@ -300,7 +301,8 @@ void UiMAnager::clickOnYesEnergyButton() {
 void UiMAnager::buyDazzler(int price) {
     GameEconomy* e = economy();
     GameObject* candy = buyDazllerDialogue.get();
-    if (!e) return;
+    // The buy button still takes taps during the closing pop: one pack per opening.
+    if (!e || candyPackBought_) return;
     if (e->SET_GET_TOTAL_GEMS_OF_GAME() < price) {
         // The candy dialog goes at once, so the shop stays up and frozen; it comes back when
         // the shop closes.
@@ -311,6 +313,7 @@ void UiMAnager::buyDazzler(int price) {
             if (Shop* shop = shopDialogue->getComponent<Shop>()) shop->clickOnEnableMode(2);
         return;
     }
+    candyPackBought_ = true;
     e->SUBTRACT_TOTAL_GEMS_OF_GAME(price);
     showGems();
     e->SET_GET_TOTAL_CANDIES_OF_GAME(10);

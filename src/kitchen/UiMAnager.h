@@ -148,6 +148,7 @@ private:
     std::shared_ptr<const SceneLoadOperation> loadOperation_;
     bool clockRunningAtOpen_ = false;
     bool secondChanceBuying_ = false;
+    bool candyPackBought_ = false;
     uint64_t freezeGeneration_ = 0;
 };
 

@@ -293,6 +293,26 @@ TEST_F(UiMAnagerTest, CandyPurchaseWithExactlyEnoughGems) {
     EXPECT_TRUE(topBarShown());
 }
 
+TEST_F(UiMAnagerTest, CandyPackTappedTwiceWhileClosingIsPaidOnce) {
+    economy->SET_GET_TOTAL_GEMS_OF_GAME(50);
+    int candies = economy->SET_GET_TOTAL_CANDIES_OF_GAME();
+    ui->buyCandies();
+    stepSeconds(0.5);
+    ui->buyDazzler(20);
+    stepSeconds(0.1);
+    ui->buyDazzler(20);
+    EXPECT_EQ(economy->SET_GET_TOTAL_GEMS_OF_GAME(), 30);
+    EXPECT_EQ(economy->SET_GET_TOTAL_CANDIES_OF_GAME(), candies + 10);
+    stepSeconds(0.5);
+    EXPECT_TRUE(hidden(candy));
+    // Opened again, the dialog sells another pack.
+    ui->buyCandies();
+    stepSeconds(0.5);
+    ui->buyDazzler(20);
+    EXPECT_EQ(economy->SET_GET_TOTAL_GEMS_OF_GAME(), 10);
+    EXPECT_EQ(economy->SET_GET_TOTAL_CANDIES_OF_GAME(), candies + 20);
+}
+
 TEST_F(UiMAnagerTest, CandyShortageEndsWithTheShopOpenAndFrozen) {
     economy->SET_GET_TOTAL_GEMS_OF_GAME(19);
     ui->buyCandies();
