@@ -527,6 +527,9 @@ def canvas(r):
         "table": "Kitchen", "gamePlayUI": f"{c}/Top Bar", "pauseButton": f"{c}/Top Bar/Pause Button",
         "timerOrCustomer": f"{c}/Top Bar/Clock", "targetedScript": f"{c}/Top Bar/Target",
         "textForCoins": [f"{c}/Top Bar/Coins"], "textForGems": [f"{c}/Top Bar/Gems"],
+        # The bars' numbers are written once per bar icon, so each number needs its icon here.
+        "coinsForShowOnBar": [{"object": f"{c}/Top Bar/Coins Icon", "component": "Image"}],
+        "gemsForShowOnBar": [{"object": f"{c}/Top Bar/Gems Icon", "component": "Image"}],
         "combo": f"{c}/Combo", "gameComplete": f"{c}/Results",
         "pauseDialogue": f"{c}/Pause Backdrop/Pause", "levelNumberOnPauseDialogue": f"{c}/Pause Backdrop/Pause/Level",
         "boostManager": f"{c}/Pause Backdrop/Pause/Boost Bar",
