@@ -62,6 +62,8 @@ SHOTS = {
     "table-1-guided": ("Table 1", ["advance 4", 'tap "Kitchen/Stations/Table1 Octopus Crate/Table1 Octopus"', "advance 6.4"]),
     # Level 2's third job, whose side rule is shown once at its start.
     "table-1-side-target-hint": ("Table 1", ["advance 1"]),
+    # The candy button with no candy left, on a save past level 14 where it shows.
+    "table-1-candy": ("Table 1", ["advance 1", 'tap "Canvas/Treat Bar/Candy Button"', "advance 0.6"]),
 }
 
 # The reward wheel opens by itself on a map with no cooldown running; a route closes it first.
@@ -84,8 +86,13 @@ LEVEL_2_JOB_3 = ("Level Map From Table 1 to 4", [
     "pref set int LevelNumber 1", "pref set int LevelNumberSubLevelsOfResturent2 3",
     'scene "Level Map From Table 1 to 4"', "advance 1", *CLOSE_WHEEL, "tap Canvas/Map View/Column/2", "advance 0.5",
     'tap "Canvas/Target Backdrop/Target Screen/Play"', "advance 1"])
+# Level 3 replayed on a save past level 14, whose first-job candies were given and spent.
+PAST_LEVEL_14 = ("Level Map From Table 1 to 4", [
+    "pref set int LevelNumber 15", "pref set int KeyValueOfResturent 30", "pref set int IsByDefaultCandiesGiven 1",
+    'scene "Level Map From Table 1 to 4"', "advance 1", *CLOSE_WHEEL, "tap Canvas/Map View/Column/3", "advance 0.5",
+    'tap "Canvas/Target Backdrop/Target Screen/Play"', "advance 1"])
 SHOT_ROUTES = {"table-1-paused": LEVEL_2, "table-1-warning": LEVEL_2, "table-1-failed": LEVEL_2,
-               "table-1-side-target-hint": LEVEL_2_JOB_3}
+               "table-1-side-target-hint": LEVEL_2_JOB_3, "table-1-candy": PAST_LEVEL_14}
 
 
 def find_binary(given):
