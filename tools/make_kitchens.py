@@ -221,7 +221,7 @@ def top_bar():
     # The boosts bought for this job show in these slots.
     slots = [obj(f"Slot {i}", (76, 76), (-160 + 80 * i, 0)) for i in range(5)]
     icons = [pic(f"Icon {i}", s, (76, 76), (-160, 0), active=False)
-             for i, s in enumerate(["face_pleased", "snowflake_icon", "timer_icon", "coin_stack", "bell_icon"])]
+             for i, s in enumerate(["boost_calm", "boost_no_burn", "boost_instant_cook", "boost_double_coins", "boost_auto_serve"])]
     kids.append(obj("Power Ups", (420, 80), (480, y), children=slots + icons))
     kids.append(side_target_badge())
     kids.append(button("Shop Button", None, (760, y - 6), "openShopDialogue", "shop_icon", (130, 130)))
