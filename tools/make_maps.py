@@ -236,7 +236,9 @@ def node(level, label_level, i, count, col_path, event, gate_pos=None):
         obj("Reward Rest", (0, 0), (62, 56)),
         sprite_obj("Chef", "cook_icon", (100, 100), (0, 105), active=False),
     ]
-    comps = [image("map_node_locked"), {"class": "Button"}, {"class": cls, "fields": fields}]
+    # Nodes past the current one stay untappable until their pass enables them.
+    comps = [image("map_node_locked"), {"class": "Button", "enabled": False, "fields": {"interactable": False}},
+             {"class": cls, "fields": fields}]
     if gate_pos is not None:
         return obj(str(level), (140, 140), gate_pos, comps, children, active=False, scale=0.3), (x, y)
     return obj(str(level), (140, 140), (x, y), comps, children), (x, y)
