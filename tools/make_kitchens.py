@@ -38,15 +38,10 @@ Everything tapped is at least 120 units across.
 """
 
 import argparse
-import json
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SCENES = os.path.join(ROOT, "data", "scenes")
-PREFABS = os.path.join(ROOT, "data", "prefabs")
-
-SERVICES = ["Economy", "Catalogue", "Sound Manager", "Achievements", "Ads", "Bundle Downloader"]
+from scene_parts import PREFABS_DIR as PREFABS, ROOT, SCENES, obj, service_objects, write_or_check
 
 # ---- Colours and text styles
 
@@ -67,28 +62,6 @@ RESULTS = {"object": "Canvas/Results", "component": "GameComplete"}
 
 
 # ---- Building blocks
-
-def obj(name, size=None, pos=(0, 0), components=None, children=None, active=True, scale=None, rotation=None):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if size is not None:
-        o["size"] = [round(size[0], 2), round(size[1], 2)]
-    t = {}
-    if tuple(pos) != (0, 0):
-        t["position"] = [round(pos[0], 2), round(pos[1], 2)]
-    if scale is not None:
-        t["scale"] = scale
-    if rotation is not None:
-        t["rotation"] = rotation
-    if t:
-        o["transform"] = t
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
 
 def image(sprite=None, color=None, tap=True, fill=None, origin=None, sliced=None, aspect=False, amount=None):
     f = {}
@@ -932,7 +905,7 @@ def kitchen_scene(r):
     kitchen = obj(KITCHEN, (1920, 1080), components=[{"class": r["classes"]["table"], "fields": fields}],
                   children=r["managers"]() + [kitchen_customers(r, KITCHEN), r["stations"]()])
     overlay = tutorial_overlay(r)
-    objects = [{"prefab": s} for s in SERVICES]
+    objects = service_objects()
     objects.append(obj("Wall", (1920, 1080), components=[image(r["wall"], tap=False)]))
     objects += [kitchen, canvas(r), overlay]
     return {"objects": objects}
@@ -978,16 +951,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--check", action="store_true", help="compare with the committed files instead of writing")
     args = ap.parse_args()
-    differ = []
-    for path, doc in outputs():
-        text_out = json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
-        if args.check:
-            old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-            if old != text_out:
-                differ.append(os.path.relpath(path, ROOT))
-        else:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text_out)
+    differ = write_or_check(((os.path.relpath(path, ROOT), path, doc) for path, doc in outputs()), args.check)
     if differ:
         print("make_kitchens.py: out of date (run tools/make_kitchens.py): " + ", ".join(differ), file=sys.stderr)
         return 1

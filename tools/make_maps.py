@@ -21,11 +21,7 @@ import math
 import os
 import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SCENES = os.path.join(ROOT, "data", "scenes")
-PREFABS_DIR = os.path.join(ROOT, "data", "prefabs")
-
-SERVICES = ["Economy", "Catalogue", "Sound Manager", "Achievements", "Ads", "Bundle Downloader"]
+from scene_parts import PREFABS_DIR, ROOT, SCENES, obj, service_objects, write_or_check
 
 # Restaurant index -> list of (prefab name, field overrides) of its upgrade entries. A restaurant's
 # prefab lays out its own cards and is placed at the window's centre.
@@ -75,26 +71,6 @@ def text(name, value, size, pos=(0, 0), font_size=40, color=INK, display=False, 
             fields["outlineColor"] = [0.35, 0.2, 0.1, 1]
             fields["outlineWidth"] = 3
     return obj(name, size, pos, [{"class": "Text", "fields": fields}])
-
-
-def obj(name, size=None, pos=(0, 0), components=None, children=None, active=True, scale=None):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if size is not None:
-        o["size"] = list(size)
-    t = {}
-    if tuple(pos) != (0, 0):
-        t["position"] = [round(pos[0], 2), round(pos[1], 2)]
-    if scale is not None:
-        t["scale"] = scale
-    if t:
-        o["transform"] = t
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
 
 
 # Art drawn with a rounded border: sprite -> (border in art pixels, logical units per art pixel).
@@ -1189,7 +1165,7 @@ def build(map_name):
     overlay = {"prefab": "Tutorial Overlay", "overrides": [
         {"component": "Tutorial", "field": "objectsForTutorial",
          "value": [f"{t}/Upgrade Button"]}]}
-    objects = [{"prefab": s} for s in SERVICES]
+    objects = service_objects()
     objects.append({"name": "Map", "components": map_components})
     objects.append(canvas)
     objects.append(overlay)
@@ -1327,18 +1303,9 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--check", action="store_true", help="compare with the committed scenes instead of writing")
     args = ap.parse_args()
-    differ = []
     outputs = [(name, os.path.join(SCENES, name + ".json"), lambda name=name: build(name)) for name in MAPS]
     outputs += [(name, os.path.join(PREFABS_DIR, name + ".json"), make) for name, make in PREFABS.items()]
-    for name, path, make in outputs:
-        text_out = json.dumps(make(), indent=1, ensure_ascii=False) + "\n"
-        if args.check:
-            old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-            if old != text_out:
-                differ.append(name)
-        else:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text_out)
+    differ = write_or_check(((name, path, make()) for name, path, make in outputs), args.check)
     if differ:
         print("out of date: " + ", ".join(differ), file=sys.stderr)
         return 1
