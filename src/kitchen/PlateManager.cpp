@@ -19,31 +19,6 @@ namespace {
 
 bool mainFree(Plate& p) { return !p.isMainItemPlaced && !p.isLocked; }
 
-bool mainFreeTest(Plate& p, MainFreeTest t) {
-    switch (t) {
-    case MainFreeTest::MainFree: return mainFree(p);
-    case MainFreeTest::CanAdOn2Added: return p.canAdOn2Added();
-    case MainFreeTest::None: return true;
-    }
-    return false;
-}
-
-bool slotTest(Plate& p, SlotTest t) {
-    switch (t) {
-    case SlotTest::Slot1: return p.canAdOn1Added();
-    case SlotTest::Slot2: return p.canAdOn2Added();
-    case SlotTest::Slot3: return p.canAdOn3Added();
-    case SlotTest::Slot4: return p.canAdOn4Added();
-    case SlotTest::Slot2WithSlot3Filled: return p.canAdOn2Added() && p.isAdOn3Added;
-    case SlotTest::Slot2WithSlot1Filled: return p.canAdOn2Added() && p.isAdOn1Added;
-    case SlotTest::AtMostTwoCones: return RoutingFields::readInt(p, "NumberOfIceCramCone") <= 2;
-    case SlotTest::ChocolateOpen: return !RoutingFields::readBool(p, "isChocolateAdded") && p.isMainItemPlaced;
-    case SlotTest::WaferOpen: return !RoutingFields::readBool(p, "isWaferAdded") && p.isMainItemPlaced;
-    case SlotTest::MainOpen: return mainFree(p);
-    }
-    return false;
-}
-
 bool isAnyOf(const GameObject* item, const std::vector<std::string_view>& classes) {
     return std::any_of(classes.begin(), classes.end(),
                        [item](std::string_view c) { return RoutingTables::isClass(item, c); });
@@ -58,6 +33,31 @@ Hook* hookOf(GameObject* o) {
 }
 
 } // namespace
+
+bool PlateManager::mainIsFree(Plate& p, MainFreeTest t) {
+    switch (t) {
+    case MainFreeTest::MainFree: return mainFree(p);
+    case MainFreeTest::CanAdOn2Added: return p.canAdOn2Added();
+    case MainFreeTest::None: return true;
+    }
+    return false;
+}
+
+bool PlateManager::slotIsOpen(Plate& p, SlotTest t) {
+    switch (t) {
+    case SlotTest::Slot1: return p.canAdOn1Added();
+    case SlotTest::Slot2: return p.canAdOn2Added();
+    case SlotTest::Slot3: return p.canAdOn3Added();
+    case SlotTest::Slot4: return p.canAdOn4Added();
+    case SlotTest::Slot2WithSlot3Filled: return p.canAdOn2Added() && p.isAdOn3Added;
+    case SlotTest::Slot2WithSlot1Filled: return p.canAdOn2Added() && p.isAdOn1Added;
+    case SlotTest::AtMostTwoCones: return RoutingFields::readInt(p, "NumberOfIceCramCone") <= 2;
+    case SlotTest::ChocolateOpen: return !RoutingFields::readBool(p, "isChocolateAdded") && p.isMainItemPlaced;
+    case SlotTest::WaferOpen: return !RoutingFields::readBool(p, "isWaferAdded") && p.isMainItemPlaced;
+    case SlotTest::MainOpen: return mainFree(p);
+    }
+    return false;
+}
 
 PlateManager::PlateManager() = default;
 PlateManager::~PlateManager() = default;
@@ -79,7 +79,7 @@ void PlateManager::placeCookingItemInPlate(GameObject* item) {
         if (!plate || plate->isInFlight()) continue;
         for (const MainItemRow& row : RoutingTables::mainItemRows()) {
             if (!RoutingTables::isClass(plate, row.plateClass) || !RoutingTables::isClass(item, row.itemClass)) continue;
-            const bool free = mainFreeTest(*plate, row.freeTest);
+            const bool free = mainIsFree(*plate, row.freeTest);
             if (row.freeTestGatesRow && !free) continue;
             if (!free) {
                 if (row.destroyAtIndex >= 0 && static_cast<int>(i) == row.destroyAtIndex) {
@@ -122,7 +122,7 @@ void PlateManager::adAdOn(GameObject* item) {
         for (const AddOnRow& row : RoutingTables::addOnRows()) {
             if (row.group != *group || !RoutingTables::isClass(plate, row.plateKind)) continue;
             if (!isAnyOf(item, row.itemClasses)) continue;
-            if (!slotTest(*plate, row.slot)) {
+            if (!slotIsOpen(*plate, row.slot)) {
                 const int idx = static_cast<int>(i);
                 const bool atStop =
                     row.stopIndex >= 0 && (row.stopFromIndex ? idx >= row.stopIndex : idx == row.stopIndex);

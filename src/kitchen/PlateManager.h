@@ -13,6 +13,8 @@ class GameObject;
 class Plate;
 class Table;
 struct TutorialSteps;
+enum class MainFreeTest;
+enum class SlotTest;
 
 class PlateManager : public Component {
     QF_COMPONENT(PlateManager)
@@ -60,6 +62,10 @@ public:
     void placeCucumberInPlate(GameObject* cucumber);
 
     void visitFields(FieldVisitor& v) override;
+
+    // The routing's own plate tests, shared with tools that predict where an item lands.
+    static bool mainIsFree(Plate& p, MainFreeTest t);
+    static bool slotIsOpen(Plate& p, SlotTest t);
 
 protected:
     // Sends a dish id to the tutorial, through the table when there is one.

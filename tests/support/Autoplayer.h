@@ -329,12 +329,7 @@ private:
             if (!p || p->isInFlight()) continue;
             for (const MainItemRow& row : data_.mainItemRows) {
                 if (!is(p, row.plateClass) || !is(item, row.itemClass)) continue;
-                bool free = false;
-                switch (row.freeTest) {
-                case MainFreeTest::MainFree: free = !p->isMainItemPlaced && !p->isLocked; break;
-                case MainFreeTest::CanAdOn2Added: free = p->canAdOn2Added(); break;
-                case MainFreeTest::None: free = true; break;
-                }
+                const bool free = PlateManager::mainIsFree(*p, row.freeTest);
                 if (row.freeTestGatesRow && !free) continue;
                 if (!free) {
                     if (row.destroyAtIndex == static_cast<int>(i)) return nullptr;
@@ -351,21 +346,6 @@ private:
             return is(p, r.plateClass) && is(tile, r.itemClass);
         });
     }
-    static bool slotOpen(Plate& p, SlotTest t) {
-        switch (t) {
-        case SlotTest::Slot1: return p.canAdOn1Added();
-        case SlotTest::Slot2: return p.canAdOn2Added();
-        case SlotTest::Slot3: return p.canAdOn3Added();
-        case SlotTest::Slot4: return p.canAdOn4Added();
-        case SlotTest::Slot2WithSlot3Filled: return p.canAdOn2Added() && p.isAdOn3Added;
-        case SlotTest::Slot2WithSlot1Filled: return p.canAdOn2Added() && p.isAdOn1Added;
-        case SlotTest::AtMostTwoCones: return RoutingFields::readInt(p, "NumberOfIceCramCone") <= 2;
-        case SlotTest::ChocolateOpen: return !RoutingFields::readBool(p, "isChocolateAdded") && p.isMainItemPlaced;
-        case SlotTest::WaferOpen: return !RoutingFields::readBool(p, "isWaferAdded") && p.isMainItemPlaced;
-        case SlotTest::MainOpen: return !p.isMainItemPlaced && !p.isLocked;
-        }
-        return false;
-    }
     // The plate an add-on tile's copy would land on, or null (held back or thrown away).
     Plate* addOnReceiver(const Component* tile) const {
         PlateManager* pm = table_->plateManager.get();
@@ -381,7 +361,7 @@ private:
             if (group == data_.addOnGroups.end()) continue;
             for (const AddOnRow& row : data_.addOnRows) {
                 if (row.group != *group || !is(p, row.plateKind) || !anyOf(row.itemClasses)) continue;
-                if (!slotOpen(*p, row.slot)) {
+                if (!PlateManager::slotIsOpen(*p, row.slot)) {
                     const int idx = static_cast<int>(i);
                     const bool atStop = row.stopIndex >= 0 && (row.stopFromIndex ? idx >= row.stopIndex : idx == row.stopIndex);
                     if (atStop && (row.stopItemClasses.empty() || anyOf(row.stopItemClasses))) return nullptr;
