@@ -91,27 +91,8 @@ class EndToEndKitchen : public KitchenFixture {
 public:
     void buildJobKitchen() {
         buildKitchen();
-        GameObject* driver = table->gameObject();
-        auto* old = table;
-        engine().destroy(old);
-        auto* t = driver->addComponent<JobTable>();
-        t->uiManager = ui;
-        t->customerManager = customers;
-        t->plateManager = plateManager;
-        t->stoveManager = stoveManager;
-        t->itemManager = itemManager;
-        t->orderImagesHandler = images;
-        t->dustbin = dustbin;
-        t->levelSceneName = "Test Map";
+        auto* t = replaceTable<JobTable>();
         table = t;
-        KitchenScreenHarness::table = t;
-        ui->table = t;
-        results->table = t;
-        customers->table = t;
-        plateManager->table = t;
-        stoveManager->table = t;
-        itemManager->table = t;
-        dustbin->table = t;
         for (auto* p : plates) p->table = t;
 
         GameObject* kitchen = customers->gameObject()->parent();
