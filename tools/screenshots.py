@@ -23,6 +23,8 @@ import subprocess
 import sys
 import tempfile
 
+from sprites import find_binary
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "docs", "screenshots")
 
@@ -93,15 +95,6 @@ PAST_LEVEL_14 = ("Level Map From Table 1 to 4", [
     'tap "Canvas/Target Backdrop/Target Screen/Play"', "advance 1"])
 SHOT_ROUTES = {"table-1-paused": LEVEL_2, "table-1-warning": LEVEL_2, "table-1-failed": LEVEL_2,
                "table-1-side-target-hint": LEVEL_2_JOB_3, "table-1-candy": PAST_LEVEL_14}
-
-
-def find_binary(given):
-    if given:
-        return given
-    if os.environ.get("QUILLFERN"):
-        return os.environ["QUILLFERN"]
-    found = [p for p in glob.glob(os.path.join(ROOT, "build", "*", "quillfern")) if os.access(p, os.X_OK)]
-    return max(found, key=os.path.getmtime) if found else None
 
 
 def scenes():

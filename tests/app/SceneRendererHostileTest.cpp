@@ -15,6 +15,8 @@
 
 #include "support/FullDisk.h"
 
+#include "support/ArtDirFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,34 +27,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SceneRendererHostileTest : public ::testing::Test {
+class SceneRendererHostileTest : public test::ArtDirFixture {
 protected:
+    SceneRendererHostileTest() : ArtDirFixture("qf-render-hostile-") {}
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("qf-render-hostile-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        auto log = [this](const std::string& l) { logs.push_back(l); };
-        fonts = std::make_unique<FontLibrary>(log);
-        art = std::make_unique<ArtLibrary>(dir, *fonts, log);
+        ArtDirFixture::SetUp();
         // Art with a known colour: a large texture is what broke the triangle path.
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2000, 2000, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 255, 255));
         IMG_SavePNG(s, (dir / "magenta.png").string().c_str());
         SDL_FreeSurface(s);
     }
-    void TearDown() override {
-        art.reset();
-        fonts.reset();
-        fs::remove_all(dir);
-    }
     Rgb at(SoftwareCanvas& c, float x, float y) { return c.pixel(static_cast<int>(960 + x), static_cast<int>(540 - y)); }
 
     Engine engine;
-    fs::path dir;
-    std::vector<std::string> logs;
-    std::unique_ptr<FontLibrary> fonts;
-    std::unique_ptr<ArtLibrary> art;
 };
 
 TEST_F(SceneRendererHostileTest, LargeRotatedImagesDrawAtEveryAngle) {

@@ -13,6 +13,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "support/ArtDirFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,22 +34,9 @@ bool near(Rgb a, Rgb b, int tol = 3) {
 
 std::string str(Rgb c) { return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")"; }
 
-class SceneRendererTest : public ::testing::Test {
+class SceneRendererTest : public test::ArtDirFixture {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("qf-render-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        auto log = [this](const std::string& l) { logs.push_back(l); };
-        fonts = std::make_unique<FontLibrary>(log);
-        art = std::make_unique<ArtLibrary>(dir, *fonts, log);
-    }
-    void TearDown() override {
-        art.reset();
-        fonts.reset();
-        fs::remove_all(dir);
-    }
+    SceneRendererTest() : ArtDirFixture("qf-render-") {}
 
     GameObject* box(const std::string& name, Vec2 pos, Vec2 size, Color c, GameObject* parent = nullptr) {
         GameObject* o = engine.createObject(name, parent);
@@ -61,10 +50,6 @@ protected:
     Rgb at(SoftwareCanvas& c, float x, float y) { return c.pixel(static_cast<int>(960 + x), static_cast<int>(540 - y)); }
 
     Engine engine;
-    fs::path dir;
-    std::vector<std::string> logs;
-    std::unique_ptr<FontLibrary> fonts;
-    std::unique_ptr<ArtLibrary> art;
 };
 
 TEST_F(SceneRendererTest, ImagesDrawInSiblingOrderWithTheirColour) {

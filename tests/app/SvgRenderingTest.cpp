@@ -13,6 +13,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "support/ArtDirFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -53,22 +55,9 @@ bool haveReference() {
     return false;
 }
 
-class SvgRenderingTest : public ::testing::Test {
+class SvgRenderingTest : public test::ArtDirFixture {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("qf-svg-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        auto log = [this](const std::string& l) { logs.push_back(l); };
-        fonts = std::make_unique<FontLibrary>(log);
-        art = std::make_unique<ArtLibrary>(dir, *fonts, log);
-    }
-    void TearDown() override {
-        art.reset();
-        fonts.reset();
-        fs::remove_all(dir);
-    }
+    SvgRenderingTest() : ArtDirFixture("qf-svg-") {}
 
     GameObject* sprite(const std::string& name, const std::string& artName, Vec2 pos, Vec2 size) {
         GameObject* o = engine.createObject(name);
@@ -80,10 +69,6 @@ protected:
     Rgb at(SoftwareCanvas& c, float x, float y) { return c.pixel(static_cast<int>(960 + x), static_cast<int>(540 - y)); }
 
     Engine engine;
-    fs::path dir;
-    std::vector<std::string> logs;
-    std::unique_ptr<FontLibrary> fonts;
-    std::unique_ptr<ArtLibrary> art;
 };
 
 // Every shipped SVG, drawn by the game at 120 x 120 on the canvas, against rsvg-convert's picture
